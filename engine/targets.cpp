@@ -1,0 +1,87 @@
+#include "engine/targets.h"
+
+#include <cmath>
+
+#include "engine/layout.h"
+
+namespace engine {
+namespace {
+
+constexpr int samplesAcross = 13;
+
+Node& topOf(Node& node) {
+  return node.parent ? topOf(*node.parent) : node;
+}
+
+// The clip that answers a tap whose innermost clip is `hit`.
+const Node* answering(Node* hit) {
+  for (const Node* node = hit; node; node = node->parent) {
+    for (const auto& each : node->subscriptions) {
+      if (each->event == Pointer::Over || each->event == Pointer::Out) continue;
+      if (!each->accepts) return node;
+      if (each->accepts(Clip(*hit))) return hit;
+    }
+  }
+  return nullptr;
+}
+
+// Tries a grid of points over the box and keeps the one nearest to the middle that counts.
+template <typename Counts>
+Target probe(const Layout& layout, Node& node, Counts counts) {
+  Target target{Clip(node)};
+  for (const Placed& placed : layout) {
+    if (isWithin(placed.owner, &node)) target.box = target.box.united(placed.tapBox());
+  }
+  const Rect& box = target.box;
+  const auto offCentre = [&](Point p) { return std::hypot(p.x - box.x - box.w / 2, p.y - box.y - box.h / 2); };
+  for (int sample = 0; sample < samplesAcross * samplesAcross && !box.empty(); ++sample) {
+    const Point at{std::floor(box.x + box.w * (sample % samplesAcross + 0.5) / samplesAcross),
+                   std::floor(box.y + box.h * (sample / samplesAcross + 0.5) / samplesAcross)};
+    if (!counts(hitTest(layout, at))) continue;
+    target.uncovered += box.w * box.h / (samplesAcross * samplesAcross);
+    if (!target.at || offCentre(at) < offCentre(*target.at)) target.at = at;
+  }
+  return target;
+}
+
+void collectNamed(Node& node, std::vector<Node*>& found) {
+  if (!node.visible || node.locked) return;
+  if (!node.name.empty()) found.push_back(&node);
+  for (const Node::Child& child : node.children) {
+    if (child.node) collectNamed(*child.node, found);
+  }
+}
+
+std::vector<Node*> namedInside(const Clip& root) {
+  std::vector<Node*> found;
+  if (root) collectNamed(*root.node(), found);
+  return found;
+}
+
+}  // namespace
+
+std::vector<Target> listTargets(const Clip& root) {
+  std::vector<Target> targets;
+  const Layout layout = root ? layOut(topOf(*root.node())) : Layout();
+  for (Node* node : namedInside(root)) {
+    if (answering(node) != node) continue;
+    Target target = probe(layout, *node, [node](Node* hit) { return answering(hit) == node; });
+    if (!target.box.empty()) targets.push_back(std::move(target));
+  }
+  return targets;
+}
+
+std::optional<Point> pointReaching(const Clip& root, std::string_view pathEnd) {
+  const Layout layout = root ? layOut(topOf(*root.node())) : Layout();
+  const std::string ending = "." + std::string(pathEnd);
+  for (Node* node : namedInside(root)) {
+    if (!ending.ends_with(node->name) || !("." + Clip(*node).path()).ends_with(ending)) continue;
+    // Best is a point where no child of it answers instead.
+    const auto itself = [node](Node* hit) { return isWithin(hit, node) && answering(hit) == answering(node); };
+    if (const auto at = probe(layout, *node, itself).at) return at;
+    if (const auto at = probe(layout, *node, [node](Node* hit) { return isWithin(hit, node); }).at) return at;
+  }
+  return {};
+}
+
+}  // namespace engine
