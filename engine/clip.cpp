@@ -113,6 +113,14 @@ std::string Clip::label() const {
   return "";
 }
 
+std::vector<std::string> Clip::labels() const {
+  std::vector<std::string> names;
+  if (!node()) return names;
+  for (const auto& [label, frame] : node()->timeline.labels) names.push_back(label);
+  std::ranges::sort(names, {}, [this](const std::string& label) { return frameOf(label); });
+  return names;
+}
+
 int Clip::frameOf(std::string_view label) const {
   if (!node()) return 0;
   const auto& labels = node()->timeline.labels;

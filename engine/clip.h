@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/easing.h"
 #include "engine/geometry.h"
@@ -75,6 +76,8 @@ class Clip {
   int frameCount() const;
   // The label on the current frame, or "".
   std::string label() const;
+  // All of them, in the order of their frames.
+  std::vector<std::string> labels() const;
   // 0 when there is no such label.
   int frameOf(std::string_view label) const;
   bool playing() const;

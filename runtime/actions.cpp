@@ -1,0 +1,95 @@
+#include "runtime/actions.h"
+
+#include "runtime/visit.h"
+
+namespace runtime {
+
+void Sets::run(const Spot& spot) const {
+  spot.visit.flags.set(flag);
+}
+
+void Cue::run(const Spot& spot) const {
+  spot.visit.playsound(cue);
+}
+
+void GoesTo::run(const Spot& spot) const {
+  spot.visit.gameMc.gotoAndStop(scene);
+}
+
+void EndsLevel::run(const Spot& spot) const {
+  spot.visit.removel();
+}
+
+void LocksInput::run(const Spot& spot) const {
+  locked ? spot.visit.input.enablefalse() : spot.visit.input.enabletrue();
+}
+
+void Removes::run(const Spot& spot) const {
+  spot.visit.inventory.visiblefalse(item);
+}
+
+void PutsBack::run(const Spot& spot) const {
+  spot.visit.inventory.visibletrue(item);
+}
+
+void Plays::run(const Spot& spot) const {
+  spot.visit.gameMc[sibling].gotoAndPlay(2);
+}
+
+void FillsSocket::run(const Spot& spot) const {
+  const engine::Clip socket = spot.clip[numbered("s", spot.item)];
+  socket.setVisible(true);
+  socket.gotoAndPlay(2);
+}
+
+void If::run(const Spot& spot) const {
+  if (spot.visit.flags.allHold(flags)) runAll(then, spot);
+}
+
+void If::list(const Level& level, Needs& needs) const {
+  needs.reads(flags);
+  listAll(then, level, needs);
+}
+
+void After::run(const Spot& spot) const {
+  spot.clip.after(ms, [this, spot] { runAll(then, spot); });
+}
+
+void OnTap::run(const Spot& spot) const {
+  arm(spot.clip[child], [this, spot] { runAll(then, spot); });
+}
+
+void OnTap::list(const Level& level, Needs& needs) const {
+  needs.children.push_back({child});
+  listAll(then, level, needs);
+}
+
+void Cycles::run(const Spot& spot) const {
+  const engine::Clip display = spot.clip[child];
+  if (display) display.gotoAndStop(display.frame() % display.frameCount() + 1);
+}
+
+void Reveals::run(const Spot& spot) const {
+  const engine::Clip pickup = spot.clip[child];
+  pickup.setVisible(!spot.visit.pickups.taken(flag));
+  pickup.setHandCursor(true);
+  pickup.on(engine::Pointer::Click, [this, &visit = spot.visit](const engine::PointerEvent& event) {
+    visit.playsound(cue);
+    visit.pickups.clickFunction(event.listener, item, flag, event.at);
+  });
+}
+
+void Reveals::list(const Level&, Needs& needs) const {
+  needs.items.insert(item);
+  needs.flagsSet.insert(flag);
+  needs.children.push_back({child});
+  needs.cues.insert(cue);
+}
+
+Names flagRun(const std::string& prefix, int first, int last) {
+  Names flags;
+  for (int number = first; number <= last; ++number) flags.push_back(numbered(prefix, number));
+  return flags;
+}
+
+}  // namespace runtime

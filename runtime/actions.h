@@ -1,0 +1,135 @@
+#pragma once
+
+#include "runtime/behaviour.h"
+
+// The small steps that tables are made of.
+namespace runtime {
+
+struct Sets {
+  std::string flag;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.flagsSet.insert(flag); }
+};
+
+struct Cue {
+  std::string cue;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.cues.insert(cue); }
+};
+
+// Takes the player to a scene, without cue or fade.
+struct GoesTo {
+  std::string scene;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.scenes.insert(scene); }
+};
+
+struct EndsLevel {
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs&) const {}
+};
+
+struct LocksInput {
+  bool locked = true;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs&) const {}
+};
+
+// Takes an item's whole stack out of the inventory.
+struct Removes {
+  int item;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.items.insert(item); }
+};
+
+// Ends a use that keeps the item: it stays, no longer selected.
+struct PutsBack {
+  int item;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.items.insert(item); }
+};
+
+struct JumpsTo {
+  int frame;
+
+  void run(const Spot& spot) const { spot.clip.gotoAndStop(frame); }
+  void list(const Level&, Needs& needs) const { needs.frames.insert(frame); }
+};
+
+struct PlaysFrom {
+  int frame;
+
+  void run(const Spot& spot) const { spot.clip.gotoAndPlay(frame); }
+  void list(const Level&, Needs& needs) const { needs.frames.insert(frame); }
+};
+
+// Plays another clip of the scene from its second frame.
+struct Plays {
+  std::string sibling;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.siblings.insert(sibling); }
+};
+
+// In a use rule: shows the target's child `s<item>` and plays it, if it has frames to play.
+struct FillsSocket {
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs&) const {}
+};
+
+// Only if all of the flags hold.
+struct If {
+  Names flags;
+  Behaviours then;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Later, unless the clip has gone by then.
+struct After {
+  int ms;
+  Behaviours then;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const { listAll(then, level, needs); }
+};
+
+// On every tap on a child.
+struct OnTap {
+  std::string child;
+  Behaviours then;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Shows a child's next frame, and after its last the first.
+struct Cycles {
+  std::string child;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.children.push_back({child, 2}); }
+};
+
+// Offers a child as a pickup until it is taken. Clips named `object<N>` in frame-bound levels need none of this.
+struct Reveals {
+  int item;
+  std::string flag;
+  std::string child = "mc";
+  std::string cue;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// "obj_hit2", "obj_hit3", "obj_hit4" from "obj_hit", 2 and 4.
+Names flagRun(const std::string& prefix, int first, int last);
+
+}  // namespace runtime

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/puzzle.h"
+
+namespace runtime {
+
+// Each tap turns a dial one face on. Face k is frame k.
+struct DialLock {
+  std::vector<int> answer;
+  Opens opens;
+  bool distinct = false;  // A dial skips the faces that the others show.
+  std::string prefix;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Buttons to be pressed in order. A wrong press starts again, and is not itself a first press.
+struct SequenceLock {
+  int buttons;
+  std::vector<int> answer;
+  Opens opens;
+  bool glows = false;  // The buttons pressed so far.
+  std::string prefix;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Keys `N0` to `N9` and a display `txt`, which empties when one digit too many is typed.
+struct Keypad {
+  std::string code;
+  Opens opens;
+  bool hasEnter = false;  // With `E` to test and `C` to clear; otherwise it tests after every digit.
+  std::string testCue;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// A tap plays a dial on to its next stop: frame 5, 10, 15 or 20, and from there back to 1.
+struct RotaryLock {
+  std::vector<int> answer;
+  Opens opens;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+}  // namespace runtime

@@ -1,0 +1,110 @@
+#include "runtime/tile_games.h"
+
+#include <numeric>
+
+#include "runtime/visit.h"
+
+namespace runtime {
+namespace {
+
+constexpr int wrongPairShownMs = 500;
+
+bool areNeighbours(const Neighbours& neighbours, int one, int other) {
+  return std::ranges::count(neighbours, std::pair(one, other)) + std::ranges::count(neighbours, std::pair(other, one)) >
+         0;
+}
+
+// The first tile of a pair glows until a different one completes the pair. `afterTap` follows every tap.
+void armPairs(
+    const Puzzle& tiles, const std::function<void(int first, int second)>& onPair,
+    const std::function<void(int number)>& afterTap = [](int) {}) {
+  tiles.armPieces([tiles, onPair, afterTap, chosen = std::make_shared<int>(0)](int number) {
+    if (*chosen == 0 || *chosen == number) {
+      *chosen = number;
+      tiles.piece(number).setGlow(pieceGlow);
+    } else {
+      tiles.piece(*chosen).setGlow({});
+      onPair(std::exchange(*chosen, 0), number);
+    }
+    afterTap(number);
+  });
+}
+
+}  // namespace
+
+Neighbours chainOf(int places) {
+  Neighbours neighbours;
+  for (int place = 1; place < places; ++place) neighbours.emplace_back(place, place + 1);
+  return neighbours;
+}
+
+Neighbours ringOf(int places) {
+  Neighbours neighbours = chainOf(places);
+  neighbours.emplace_back(places, 1);
+  return neighbours;
+}
+
+void TileSwap::run(const Spot& spot) const {
+  if (spot.restoredBy(opens.flag)) return;
+  const Puzzle tiles{spot, opens, prefix, static_cast<int>(answer.size())};
+  const auto places = std::make_shared<std::vector<int>>(answer.size());
+  std::iota(places->begin(), places->end(), 1);
+  armPairs(tiles, [this, tiles, places](int first, int second) {
+    if (!areNeighbours(neighbours, (*places)[first - 1], (*places)[second - 1])) return;
+    std::swap((*places)[first - 1], (*places)[second - 1]);
+    const engine::Point firstPosition = tiles.piece(first).position();
+    tiles.piece(first).setPosition(tiles.piece(second).position());
+    tiles.piece(second).setPosition(firstPosition);
+    if (std::ranges::equal(answer, *places, [](int wanted, int place) { return wanted == 0 || wanted == place; }))
+      tiles.open();
+  });
+}
+
+void TileSwap::list(const Level& level, Needs& needs) const {
+  opens.list(level, needs);
+  listPieces(prefix, std::vector(answer.size(), 1), needs);
+}
+
+void FaceSwap::run(const Spot& spot) const {
+  if (spot.restoredBy(opens.flag)) return;
+  const Puzzle cells{spot, opens, "N", static_cast<int>(answer.size())};
+  for (int number = 1; number <= cells.count; ++number) cells.piece(number).gotoAndStop(number);
+  const auto exchange = [this, cells](int first, int second) {
+    if (!areNeighbours(neighbours, first, second)) return;
+    const int firstFace = cells.piece(first).frame();
+    cells.piece(first).gotoAndStop(cells.piece(second).frame());
+    cells.piece(second).gotoAndStop(firstFace);
+  };
+  armPairs(cells, exchange, [this, cells](int) {
+    if (cells.shows(answer)) cells.open();
+  });
+}
+
+void FaceSwap::list(const Level& level, Needs& needs) const {
+  opens.list(level, needs);
+  listPieces("N", std::vector(answer.size(), static_cast<int>(answer.size())), needs);
+}
+
+void MemoryGame::run(const Spot& spot) const {
+  if (spot.restoredBy(opens.flag)) return;
+  const Puzzle tiles{spot, opens, "N", static_cast<int>(faces.size())};
+  const auto turnBackIfWrong = [this, tiles](int first, int second) {
+    if (faces[first - 1] == faces[second - 1]) return;
+    tiles.spot.visit.input.enablefalse();
+    tiles.spot.clip.after(wrongPairShownMs, [tiles, first, second] {
+      for (int number : {first, second}) tiles.piece(number).gotoAndStop(1);
+      tiles.spot.visit.input.enabletrue();
+    });
+  };
+  armPairs(tiles, turnBackIfWrong, [this, tiles](int number) {
+    tiles.piece(number).gotoAndStop(faces[number - 1]);
+    if (tiles.shows(faces) && !tiles.spot.visit.gameMc.locked()) tiles.open();
+  });
+}
+
+void MemoryGame::list(const Level& level, Needs& needs) const {
+  opens.list(level, needs);
+  listPieces("N", faces, needs);
+}
+
+}  // namespace runtime

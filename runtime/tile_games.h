@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/puzzle.h"
+
+// Puzzles in which tiles are tapped in pairs.
+namespace runtime {
+
+// The pairs of places, counted from 1, whose tiles can be exchanged.
+using Neighbours = std::vector<std::pair<int, int>>;
+
+// 1 beside 2, 2 beside 3, and so on; in a ring, the last beside the first too.
+Neighbours chainOf(int places);
+Neighbours ringOf(int places);
+
+// Tile k starts on place k. Two neighbours change places.
+struct TileSwap {
+  std::vector<int> answer;  // The place of each tile; 0 for any.
+  Neighbours neighbours;
+  Opens opens;
+  std::string prefix = "N";
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Cell k starts on face k. Two neighbours change faces.
+struct FaceSwap {
+  std::vector<int> answer;
+  Neighbours neighbours;
+  Opens opens;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Tiles lie face down on frame 1. A pair of equal faces stays up; any other turns back.
+struct MemoryGame {
+  std::vector<int> faces;
+  Opens opens;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+}  // namespace runtime
