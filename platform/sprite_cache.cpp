@@ -1,0 +1,103 @@
+#include "platform/sprite_cache.h"
+
+#include <atomic>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t mostDecoders = 4;
+
+struct Job {
+  const SpriteOrder* order;
+  Sprite* sprite;
+
+  std::size_t pixels() const { return static_cast<std::size_t>(order->size.width()) * order->size.height(); }
+};
+
+std::string keyOf(std::string name, std::initializer_list<double> numbers) {
+  return name.append(reinterpret_cast<const char*>(numbers.begin()), numbers.size() * sizeof(double));
+}
+
+// Equal for exactly those orders that give equal pixels.
+std::string keyOf(const SpriteOrder& order) {
+  const double light = order.drawn->light;
+  if (const auto* text = std::get_if<engine::DrawnText>(&order.drawn->content)) {
+    const engine::TextStyle& style = text->style;
+    return keyOf("text " + text->text, {light, order.scale.x, order.scale.y, style.size, 1.0 * style.color,
+                                        static_cast<double>(style.align), style.wrapWidth});
+  }
+  const auto& picture = std::get<engine::DrawnPicture>(order.drawn->content);
+  const std::string key = keyOf("picture " + picture.id, {light, 1.0 * order.size.right, 1.0 * order.size.bottom});
+  const auto& glow = picture.glow;
+  return glow ? keyOf(key, {1.0 * glow->color, glow->blur * order.scale.y, glow->strength}) : key;
+}
+
+Sprite finished(Sprite sprite, const SpriteOrder& order) {
+  mixLight(sprite, order.drawn->light);
+  findInk(sprite);
+  return sprite;
+}
+
+Sprite makePicture(const SpriteOrder& order) {
+  const auto& picture = std::get<engine::DrawnPicture>(order.drawn->content);
+  Sprite sprite = decodePicture(*picture.webp, order.size.width(), order.size.height());
+  return finished(picture.glow ? haloAround(sprite, *picture.glow, order.scale.y) : std::move(sprite), order);
+}
+
+// The largest go first, so that all threads end at about the same time.
+void makePictures(std::vector<Job> jobs) {
+  std::ranges::sort(jobs, std::greater(), &Job::pixels);
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index = next++; index < jobs.size(); index = next++) {
+      *jobs[index].sprite = makePicture(*jobs[index].order);
+    }
+  };
+  std::vector<std::jthread> others;
+  while (others.size() + 1 < std::min(jobs.size(), mostDecoders)) others.emplace_back(work);
+  work();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const Sprite>> SpriteCache::fetch(const std::vector<SpriteOrder>& orders) {
+  ++fetches_;
+  std::vector<std::shared_ptr<const Sprite>> sprites;
+  std::vector<Job> jobs;
+  std::size_t pixelsToCome = 0;
+  for (const SpriteOrder& order : orders) {
+    Entry& entry = entries_[keyOf(order)];
+    entry.lastFetch = fetches_;
+    if (!entry.sprite) {
+      entry.sprite = std::make_shared<Sprite>();
+      if (const auto* text = std::get_if<engine::DrawnText>(&order.drawn->content)) {
+        *entry.sprite = finished(typesetter_.set(*text, order.scale), order);
+      } else {
+        pixelsToCome += jobs.emplace_back(Job{&order, entry.sprite.get()}).pixels();
+      }
+    }
+    sprites.push_back(entry.sprite);
+  }
+  makeRoom(pixelsToCome);
+  makePictures(std::move(jobs));
+  return sprites;
+}
+
+std::size_t SpriteCache::pixelsKept() const {
+  std::size_t pixels = 0;
+  for (const auto& [key, entry] : entries_) pixels += entry.sprite->size();
+  return pixels;
+}
+
+void SpriteCache::makeRoom(std::size_t pixels) {
+  std::size_t needed = pixelsKept() + pixels;
+  while (needed > budget_) {
+    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastFetch; });
+    if (oldest->second.lastFetch == fetches_) return;
+    needed -= oldest->second.sprite->size();
+    entries_.erase(oldest);
+  }
+}
+
+}  // namespace platform
