@@ -1,0 +1,26 @@
+#include "engine/store.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_machine.h"
+
+TEST(Stores, OneCommitIsOneTransactionAndAFailedOneGoesWithTheNext) {
+  support::FakeSaveFile file;
+  engine::Stores stores(file);
+  engine::Store& shell = stores.open({"shell", "room1"});
+  engine::Store& level = stores.open({"level1", "room1"});
+
+  file.writable = false;
+  shell.set("coins", 110.0);
+  stores.commit();
+  file.writable = true;
+  level.set("solved", true);
+  stores.commit();
+  level.set("solved", true);
+  stores.commit();
+
+  ASSERT_EQ(file.transactions.size(), 1U);
+  EXPECT_EQ(file.transactions[0].size(), 2U);
+  EXPECT_FALSE(level.get<double>("coins"));
+  EXPECT_FALSE(shell.get<bool>("coins")) << "a value of another type reads as absent";
+}
