@@ -21,4 +21,17 @@ inline std::string hint_url(int level) {
   return walk_url(level);
 }
 
+// Sent inside shares, and never opened by the game.
+inline constexpr char storePageLink[] = "https://quenmire.example/store";
+inline constexpr char imageLink[] = "https://quenmire.example/icon.png";
+inline constexpr char appInviteLink[] = "https://quenmire.example/invite";
+
+// What the outside services know the game by.
+inline constexpr char bannerUnit[] = "quenmire-banner";
+inline constexpr char interstitialUnit[] = "quenmire-interstitial";
+inline constexpr char rewardedVideoUnit[] = "quenmire-rewarded-video";
+inline constexpr char pushAppId[] = "quenmire-push";
+inline constexpr char pushSenderNumber[] = "0";
+inline constexpr char facebookAppId[] = "quenmire-social";
+
 }  // namespace settings
