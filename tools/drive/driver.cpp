@@ -1,0 +1,147 @@
+#include "drive/driver.h"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/sqlite_save_file.h"
+
+namespace drive {
+namespace {
+
+constexpr long longestSettlingMs = 20'000;
+constexpr int shotWidth = 1200;
+constexpr int shotHeight = 720;
+
+// The shortest text that reads back as the very same number.
+std::string exactText(double number) {
+  std::array<char, 400> text;
+  return {text.data(), std::to_chars(text.begin(), text.end(), number, std::chars_format::fixed).ptr};
+}
+
+}  // namespace
+
+// All that a kill takes away.
+struct Driver::Run {
+  explicit Run(Driver& driver)
+      : saves(driver.options_.saves, driver.system_),
+        machine{stores, driver.audio_, driver.modules_, driver.system_},
+        game(machine, driver.options_.rules(machine), driver.options_.level) {}
+
+  platform::SqliteSaveFile saves;
+  engine::Stores stores{saves};
+  engine::Machine machine;
+  app::Game game;
+  long clockMs = 0;
+};
+
+Driver::Driver(Options options)
+    : options_(std::move(options)), system_(options_.console), modules_(options_.installation.modules(), system_) {
+  if (options_.saves.empty()) options_.saves = temporarySaves_.emplace().path();
+  run_ = std::make_unique<Run>(*this);
+}
+
+Driver::~Driver() = default;
+
+void Driver::click(engine::Point at) {
+  requireRunning();
+  record("click", {at.x, at.y});
+  game().press(at);
+  observer_();
+  if (!system_.exited) game().release(at);
+  observer_();
+}
+
+void Driver::hover(engine::Point at) {
+  requireRunning();
+  record("hover", {at.x, at.y});
+  game().hover(at);
+  observer_();
+}
+
+void Driver::back() {
+  requireRunning();
+  record("back");
+  game().back();
+  observer_();
+}
+
+void Driver::wait(long ms) {
+  requireRunning();
+  record("wait", {static_cast<double>(ms)});
+  while (ms > 0) ms -= runToNextFrame(ms);
+}
+
+void Driver::settle() {
+  if (system_.exited) return;
+  long waited = 0;
+  do {
+    waited += runToNextFrame(longestSettlingMs - waited);
+  } while (waited < longestSettlingMs && !game().stage().settled());
+  record("wait", {static_cast<double>(waited)});
+}
+
+void Driver::tap(std::string_view pathEnd) {
+  const auto at = engine::pointReaching(game().stage().root(), pathEnd);
+  if (!at) throw std::runtime_error("no tap reaches " + std::string(pathEnd));
+  click(*at);
+  settle();
+}
+
+void Driver::restart() {
+  record("restart");
+  run_.reset();
+  system_.exited = false;
+  run_ = std::make_unique<Run>(*this);
+  observer_();
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+  if (!renderer_) renderer_.emplace(options_.installation.font(), shotWidth, shotHeight);
+  renderer_->draw(game().stage().draw());
+  if (!renderer_->savePng(file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::vector<engine::Target> Driver::targets() {
+  std::vector<engine::Target> targets = engine::listTargets(game().stage().root());
+  std::erase_if(targets, [](const engine::Target& target) { return !target.at; });
+  return targets;
+}
+
+app::Game& Driver::game() {
+  return run().game;
+}
+
+engine::Stores& Driver::stores() {
+  return run().stores;
+}
+
+Driver::Run& Driver::run() {
+  if (!run_) throw std::runtime_error("the game did not start again");
+  return *run_;
+}
+
+void Driver::requireRunning() {
+  if (system_.exited) throw std::runtime_error("the game has exited");
+}
+
+// The clock stops at the same whole milliseconds whether it is waiting or settling, which makes a replay exact.
+long Driver::runToNextFrame(long mostMs) {
+  constexpr long rate = engine::framesPerSecond;
+  long& clock = run().clockMs;
+  const long nextFrame = clock * rate / 1000 + 1;
+  const long ms = std::min(mostMs, (nextFrame * 1000 + rate - 1) / rate - clock);
+  clock += ms;
+  game().advance(static_cast<double>(ms));
+  observer_();
+  return ms;
+}
+
+void Driver::record(std::string_view command, std::initializer_list<double> numbers) const {
+  if (!options_.recording) return;
+  *options_.recording << command;
+  for (const double number : numbers) *options_.recording << ' ' << exactText(number);
+  *options_.recording << std::endl;
+}
+
+}  // namespace drive
