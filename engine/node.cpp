@@ -46,9 +46,10 @@ void Node::jump(int target, bool play) {
   if (target < 1) return;
   target = std::min(target, timeline.frames);
   const World::Turn turn(world);
+  // A clip at rest that is played again from an earlier frame has not looped.
+  const bool wentBack = playing && target < frame;
   playing = play;
   if (target == frame) return;
-  const bool wentBack = target < frame;
   frame = target;
   ++arrivals;
   placeChildren();
