@@ -18,6 +18,11 @@ int nearest(double value) {
   return static_cast<int>(std::floor(std::clamp(value, -1e6, 1e6) + 0.5 + 1e-6));
 }
 
+PixelBox sizeAt(const Rect& box, engine::Point scale) {
+  return {0, 0, std::clamp(nearest(box.w * scale.x), 1, longestSide),
+          std::clamp(nearest(box.h * scale.y), 1, longestSide)};
+}
+
 // What is drawn scaled is made at the next power of two, so that a tween needs a few sprites and not one a frame.
 double detailFor(const Matrix& m) {
   const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
@@ -57,14 +62,14 @@ std::optional<SpriteOrder> Projection::orderFor(const Drawn& drawn) const {
   const auto* picture = std::get_if<DrawnPicture>(&drawn.content);
   if (!picture) return order;
   if (picture->box.empty()) return {};
-  order.size = {0, 0, std::clamp(nearest(picture->box.w * order.scale.x), 1, longestSide),
-                std::clamp(nearest(picture->box.h * order.scale.y), 1, longestSide)};
+  order.size = sizeAt(picture->box, order.scale);
   if (detail > 1) {
-    // Magnifying beyond the stored pixels would only cost memory.
+    // Making it both larger than it is stored and larger than it is at rest would only cost memory.
     const PictureHeader stored = readHeader(*picture->webp);
-    order.size = order.size.intersected({0, 0, stored.width, stored.height});
+    const PixelBox atRest = sizeAt(picture->box, {stretch_.a, stretch_.d});
+    order.size = order.size.intersected(atRest.united({0, 0, stored.width, stored.height}));
   }
-  return order.size.empty() ? std::nullopt : std::optional(order);
+  return order;
 }
 
 Piece Projection::place(const SpriteOrder& order, std::shared_ptr<const Sprite> sprite) const {

@@ -84,14 +84,9 @@ std::vector<std::shared_ptr<const Sprite>> SpriteCache::fetch(const std::vector<
   return sprites;
 }
 
-std::size_t SpriteCache::pixelsKept() const {
-  std::size_t pixels = 0;
-  for (const auto& [key, entry] : entries_) pixels += entry.sprite->size();
-  return pixels;
-}
-
 void SpriteCache::makeRoom(std::size_t pixels) {
-  std::size_t needed = pixelsKept() + pixels;
+  std::size_t needed = pixels;
+  for (const auto& [key, entry] : entries_) needed += entry.sprite->size();
   while (needed > budget_) {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastFetch; });
     if (oldest->second.lastFetch == fetches_) return;

@@ -25,7 +25,6 @@ class SpriteCache {
 
   // One sprite for each order. The budget gives way only to what this one call needs.
   std::vector<std::shared_ptr<const Sprite>> fetch(const std::vector<SpriteOrder>& orders);
-  std::size_t pixelsKept() const;
 
  private:
   struct Entry {
