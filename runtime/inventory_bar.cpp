@@ -45,7 +45,9 @@ void InventoryBar::showSlot(int number) const {
   const Item* item = stack.objectId == inventory.examined() ? nullptr : visit_.level.item(stack.objectId);
   const engine::Clip clip = slot(number);
   clip.gotoAndStop(item ? item->id : 1);
-  clip["txt"].setText(item && (item->counted || stack.count > 1) ? std::to_string(stack.count) : "");
+  const bool showsCount = item && (item->counted || stack.count > 1);
+  clip["txt"].setText(showsCount ? std::to_string(stack.count) : "");
+  clip["badge"].gotoAndStop(showsCount ? 2 : 1);
   clip["b"].gotoAndStop(number == inventory.selectedSlot() ? 2 : 1);
   const int place = number - 1 - invcnt_ * slotsPerPage;
   clip.setPosition(place < 0 ? parked : places_[place]);
