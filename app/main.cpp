@@ -7,6 +7,7 @@
 #include "levels/catalog.h"
 #include "platform/archive_loader.h"
 #include "platform/desktop_system.h"
+#include "platform/heap.h"
 #include "platform/mixer_audio.h"
 #include "platform/sqlite_save_file.h"
 #include "platform/window.h"
@@ -66,6 +67,7 @@ void play(app::Game& game, platform::Window& window, platform::DesktopSystem& sy
 }  // namespace
 
 int main() try {
+  platform::tuneHeapForPictures();
   const auto installation = platform::Installation::besideExecutable();
   platform::Window window(settings::gameTitle, installation);
   platform::DesktopSystem system(installation.folder);

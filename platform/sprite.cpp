@@ -58,7 +58,6 @@ Sprite decodePicture(const std::string& webp, int width, int height) {
   config.options.use_scaling = width != header.width || height != header.height;
   config.options.scaled_width = width;
   config.options.scaled_height = height;
-  config.options.use_threads = 1;
   config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(sprite.pixels.get()), width * 4, sprite.size() * 4};
