@@ -19,7 +19,7 @@ Level level02() {
                 {Wheel, "Wheel"},
                 {Blade, "Blade"},
                 {IronPipe, "Iron Pipe"}},
-      .closeUps = {{"main1", {1, 2, 3, 4, 5, 6, 7, 8, 9}}},
+      .closeUps = {{"main1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}},
       .scenes = {{"zoom9", {Sets{"Clue4_saw"}}}},
       // clang-format off
       .clips = {
