@@ -55,7 +55,7 @@ void Node::jump(int target, bool play) {
   placeChildren();
   runScript();
   // Judged after the script, which may stop the clip and set it off again.
-  looping = playing && (looping || wentBack);
+  looping = playing && (looping || wentBack || frame < target);
 }
 
 void Node::step() {

@@ -110,6 +110,11 @@ void bindScreens(Visit& visit) {
   }
 }
 
+std::pair<std::string, std::string> titleButtons(const Level& level) {
+  const Fittings fittings = fittingsOf(level);
+  return {fittings.playButton, fittings.continueButton};
+}
+
 Needs titleNeeds(const Level& level) {
   const Fittings fittings = fittingsOf(level);
   Needs needs{.cues = {fittings.titleCue}, .children = {{fittings.playButton}, {fittings.continueButton}}};

@@ -3,6 +3,7 @@
 set -euo pipefail
 score=$1 out=$2
 font=/usr/share/sounds/sf2/TimGM6mb.sf2
+export SOX_OPTS=-V1
 rate=44100
 loopSeconds=80
 # Root mean square levels. Cues are played at 0.4 of theirs, and must still stand above the music.

@@ -48,7 +48,7 @@ struct Drive : testing::Test {
   }
 
   drive::Driver start(std::ostream* recording = nullptr) {
-    const auto rules = [this](engine::Machine machine) {
+    const auto rules = [this](engine::Machine machine, const levels::VisitWatcher&) {
       return [this, machine](int, const Clip& root, engine::LevelHost*) {
         startRoom(root, machine.stores.open({"level1", "room"}));
         return true;
@@ -83,12 +83,11 @@ TEST_F(Drive, ATapSettlesAClickDoesNotAndARestartKeepsOnlyWhatWasSaved) {
   EXPECT_EQ(timesOpened(driver), 2);
 }
 
-TEST_F(Drive, ATapGivesUpOnWhatNeverSettlesAndEveryFrameIsObserved) {
-  auto driver = start();
-  int observations = 0;
-  driver.observe([&] { ++observations; });
+TEST_F(Drive, ATapGivesUpOnWhatNeverSettles) {
+  std::ostringstream recording;
+  auto driver = start(&recording);
   driver.tap("clock");
-  EXPECT_EQ(observations, 2 + 20 * engine::framesPerSecond);
+  EXPECT_TRUE(recording.str().ends_with("wait 20000\n"));
 }
 
 TEST_F(Drive, TargetsAreWhatATapReallyReaches) {

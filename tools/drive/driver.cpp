@@ -26,7 +26,8 @@ struct Driver::Run {
   explicit Run(Driver& driver)
       : saves(driver.options_.saves, driver.system_),
         machine{stores, driver.audio_, driver.modules_, driver.system_},
-        game(machine, driver.options_.rules(machine), driver.options_.level) {}
+        game(machine, driver.options_.rules(machine, [&driver](const auto& visit) { driver.watch(visit); }),
+             driver.options_.level) {}
 
   platform::SqliteSaveFile saves;
   engine::Stores stores{saves};
@@ -47,23 +48,19 @@ void Driver::click(engine::Point at) {
   requireRunning();
   record("click", {at.x, at.y});
   game().press(at);
-  observer_();
   if (!system_.exited) game().release(at);
-  observer_();
 }
 
 void Driver::hover(engine::Point at) {
   requireRunning();
   record("hover", {at.x, at.y});
   game().hover(at);
-  observer_();
 }
 
 void Driver::back() {
   requireRunning();
   record("back");
   game().back();
-  observer_();
 }
 
 void Driver::wait(long ms) {
@@ -93,7 +90,6 @@ void Driver::restart() {
   run_.reset();
   system_.exited = false;
   run_ = std::make_unique<Run>(*this);
-  observer_();
 }
 
 void Driver::shot(const std::filesystem::path& file) {
@@ -121,6 +117,11 @@ Driver::Run& Driver::run() {
   return *run_;
 }
 
+void Driver::watch(const std::shared_ptr<runtime::Visit>& visit) {
+  visit_ = visit;
+  visit->flags.watch([this, &raised = visit->flags.raised()] { ever_.insert(raised.begin(), raised.end()); });
+}
+
 void Driver::requireRunning() {
   if (system_.exited) throw std::runtime_error("the game has exited");
 }
@@ -133,7 +134,6 @@ long Driver::runToNextFrame(long mostMs) {
   const long ms = std::min(mostMs, (nextFrame * 1000 + rate - 1) / rate - clock);
   clock += ms;
   game().advance(static_cast<double>(ms));
-  observer_();
   return ms;
 }
 

@@ -25,9 +25,7 @@ struct Options {
   std::ostream* console = nullptr;
   platform::Installation installation = platform::Installation::besideExecutable();
   // Asked at every start of the game.
-  std::function<engine::LevelStarter(engine::Machine)> rules = [](engine::Machine machine) {
-    return levels::starter(machine);
-  };
+  std::function<engine::LevelStarter(engine::Machine, levels::VisitWatcher)> rules = levels::starter;
 };
 
 // Plays the real game without a window, on a clock that runs only when told to. What cannot be done throws
@@ -55,13 +53,17 @@ class Driver {
   app::Game& game();
   engine::Stores& stores();
   HeadlessSystem& system() { return system_; }
-  // `observer` is called after every input, frame and restart.
-  void observe(std::function<void()> observer) { observer_ = std::move(observer); }
+  const platform::Installation& installation() const { return options_.installation; }
+  // Null while no level is loaded.
+  runtime::Visit* visit() const { return visit_.lock().get(); }
+  // Every flag that has held at any moment, over all restarts.
+  const std::set<std::string>& ever() const { return ever_; }
 
  private:
   struct Run;
 
   Run& run();
+  void watch(const std::shared_ptr<runtime::Visit>& visit);
   void requireRunning();
   long runToNextFrame(long mostMs);
   void record(std::string_view command, std::initializer_list<double> numbers = {}) const;
@@ -71,7 +73,8 @@ class Driver {
   HeadlessSystem system_;
   Silence audio_;
   RememberingLoader modules_;
-  std::function<void()> observer_ = [] {};
+  std::weak_ptr<runtime::Visit> visit_;
+  std::set<std::string> ever_;
   std::optional<platform::Renderer> renderer_;
   std::unique_ptr<Run> run_;
 };

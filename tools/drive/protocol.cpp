@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "drive/solver.h"
 
 namespace drive {
 namespace {
@@ -61,11 +62,30 @@ void shot(Request& request) {
   request.driver.shot(request.arguments.rest());
 }
 
+void step(Request& request) {
+  request.arguments.end();
+  request.reply["step"] = Solver(request.driver).step();
+}
+
+Json inventoryOf(const runtime::Visit& visit) {
+  Json list = Json::array();
+  for (const auto& [id, count] : visit.inventory.stacks()) {
+    list.push_back({{"id", id}, {"name", visit.level.item(id)->name}, {"count", count}});
+  }
+  return list;
+}
+
 void state(Request& request) {
   request.arguments.end();
   const app::Game& game = request.driver.game();
   request.reply["screen"] = game.screen();
   request.reply["coins"] = game.coins();
+  const runtime::Visit* visit = request.driver.visit();
+  request.reply["label"] = visit ? Json(visit->gameMc.label()) : Json();
+  request.reply["flags"] = visit ? Json(visit->flags.raised()) : Json::array();
+  request.reply["ever"] = request.driver.ever();
+  request.reply["inventory"] = visit ? inventoryOf(*visit) : Json::array();
+  request.reply["locked"] = visit && visit->gameMc.locked();
 }
 
 void targets(Request& request) {
@@ -79,7 +99,7 @@ void targets(Request& request) {
 
 const std::map<std::string, void (*)(Request&)> commands{
     {"click", click},     {"hover", hover}, {"back", back},   {"wait", wait},       {"tap", tap},
-    {"restart", restart}, {"shot", shot},   {"state", state}, {"targets", targets},
+    {"restart", restart}, {"shot", shot},   {"state", state}, {"targets", targets}, {"step", step},
 };
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "drive/solver.h"
+
+#include "drive/way_finder.h"
+#include "runtime/screens.h"
+
+namespace drive {
+namespace {
+
+constexpr int mostMoves = 200;
+
+// What closes each panel that can lie over a level, topmost first.
+constexpr const char* panelButtons[] = {"desktop.close_bt",    "desktop.cancel_bt", "no_btn",
+                                        "giftnotget.close_bt", "notsup.close_bt",   "purchasepanel.close_bt",
+                                        "walkpanel.close_bt",  "closebt",           "pauseBg.btn"};
+
+}  // namespace
+
+std::string Solver::step(Pace pace) {
+  if (ended()) throw std::runtime_error("no level is being played");
+  const auto steps = solution::read(solution::fileOf(driver_.installation().folder, visit().number));
+  driver_.settle();
+  closePanels();
+  if (!ended() && scene() == "start") leaveTitle();
+  if (ended()) return solution::endFlag;
+
+  const solution::Step& next = *std::ranges::find_if_not(steps, [this](const auto& each) { return done(each); });
+  travelTo(next.scene);
+  playTaps(next, pace);
+  if (done(next) || pace == Pace::Hasty) return next.flag;
+
+  ++retries_;
+  stepOut();
+  travelTo(next.scene);
+  playTaps(next, pace);
+  if (!done(next)) throw std::runtime_error("the step '" + next.flag + "' did not work");
+  return next.flag;
+}
+
+bool Solver::ended() const {
+  return !driver_.visit() || scene() == "end";
+}
+
+runtime::Visit& Solver::visit() const {
+  if (!driver_.visit()) throw std::runtime_error("the level has gone");
+  return *driver_.visit();
+}
+
+bool Solver::done(const solution::Step& step) const {
+  return ended() || visit().flags.holds(step.flag);
+}
+
+bool Solver::reaches(const std::string& path) const {
+  return engine::pointReaching(driver_.game().stage().root(), path).has_value();
+}
+
+void Solver::tap(const std::string& path) {
+  if (!reaches(path)) throw std::runtime_error("no tap reaches " + path + " in " + scene());
+  driver_.tap(path);
+  afterTap();
+}
+
+void Solver::closePanels() {
+  for (const char* button : panelButtons) {
+    if (reaches(button)) tap(button);
+  }
+}
+
+void Solver::leaveTitle() {
+  const auto [play, resume] = runtime::titleButtons(visit().level);
+  tap(reaches(resume) ? resume : play);
+}
+
+void Solver::travelTo(const std::string& goal) {
+  if (ended()) return;
+  WayFinder finder(visit().level, *visit().gameMc.module());
+  for (int moves = 0; !ended() && scene() != goal; ++moves) {
+    if (moves == mostMoves) throw std::runtime_error("the way to " + goal + " runs in circles");
+    if (runtime::isView(scene())) {
+      tap("closeBtn");
+    } else if (runtime::isView(goal)) {
+      const auto& items = visit().level.items;
+      const auto shown = std::ranges::find(items, goal, &runtime::Item::view);
+      if (shown == items.end()) throw std::runtime_error("no item opens " + goal);
+      select(shown->id);
+    } else if (const std::string hotspot = finder.firstTap(scene(), goal); hotspot.empty()) {
+      throw std::runtime_error("no way leads from " + scene() + " to " + goal);
+    } else if (reaches(hotspot)) {
+      tap(hotspot);
+    } else {
+      finder.ruleOut(scene(), hotspot);
+    }
+  }
+}
+
+void Solver::stepOut() {
+  if (runtime::isView(scene())) return tap("closeBtn");
+  for (const auto& [hotspot, leadsTo] : WayFinder(visit().level, *visit().gameMc.module()).waysOut(scene())) {
+    if (reaches(hotspot)) return tap(hotspot);
+  }
+}
+
+void Solver::select(int item) {
+  const int slot = visit().inventory.getspace(item);
+  if (slot == 0) throw std::runtime_error("item " + std::to_string(item) + " is not in the inventory");
+  const int page = (slot - 1) / runtime::InventoryBar::slotsPerPage;
+  for (int turns = page - visit().inventoryBar.page(); turns != 0; turns -= turns > 0 ? 1 : -1)
+    tap(turns > 0 ? "downbtn" : "upbtn");
+  tap(runtime::numbered("pos", slot));
+}
+
+void Solver::playTaps(const solution::Step& step, Pace pace) {
+  for (const solution::Tap& each : step.taps) {
+    if (done(step)) return;
+    if (each.item != 0 && visit().inventory.selected().objectId != each.item) select(each.item);
+    if (!each.behind.empty() && !reaches(each.path)) tap(each.behind);
+    if (pace == Pace::Hasty && &each == &step.taps.back() && reaches(each.path)) {
+      driver_.click(*engine::pointReaching(driver_.game().stage().root(), each.path));
+    } else {
+      tap(each.path);
+    }
+  }
+}
+
+}  // namespace drive
