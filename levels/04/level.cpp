@@ -26,7 +26,8 @@ Level level04() {
                 {ProgramedChip, "Programed Chip"},
                 {Chip, "Chip"},
                 {Shovel, "Shovel"}},
-      .closeUps = {{"main1", {1, 2, 3}}, {"main2", {4}}, {"main3", {5}}, {"main4", {6, 7, 8}}, {"main5", {9, 10, 11}}},
+      .closeUps =
+          {{"main1", {1, 2, 3}}, {"main2", {4, 13, 14}}, {"main3", {5}}, {"main4", {6, 7, 8}}, {"main5", {9, 10, 11}}},
       // clang-format off
       .scenes = {
           {"main1", {Sets{"Clue4_saw"}, Sets{"Clue6_saw"}}},
