@@ -1,0 +1,143 @@
+#include "in_level.h"
+
+using namespace runtime;
+using Items = InLevel;
+
+TEST_F(Items, AliasesStackAndCountsShowByTheItemsKind) {
+  scenes["main1"] = thing("object2") + thing("object3") + thing("object12") + thing("object13");
+  level.items = {{.id = 2, .name = "Fuse", .counted = true}};
+  level.aliases = {{12, 2}, {13, 3}};
+  play();
+  tap("object2 object3");
+  EXPECT_EQ(at("inv_mc.pos1.txt").text() + "," + at("inv_mc.pos2.txt").text(), "1,");
+  tap("object12 object13");
+  EXPECT_EQ(at("inv_mc.pos1.txt").text() + "," + at("inv_mc.pos2.txt").text(), "2,2");
+  EXPECT_TRUE(holds("obj_taken12"));
+
+  stage->pointer().moveTo(engine::Point{760, 30});
+  EXPECT_EQ(at("name_txt.txt").text(), "Fuse");
+  EXPECT_EQ(at("name_txt").position(), (engine::Point{560, -20}));
+  stage->pointer().moveTo(engine::Point{400, 400});
+  EXPECT_FALSE(at("name_txt").visible());
+}
+
+TEST_F(Items, ALandingStoresFlagRecordAndMarkTogetherAndNothingBefore) {
+  scenes["main1"] = thing("object7");
+  play();
+  saves.transactions.clear();
+  click("object7");
+  wait(499);
+  EXPECT_TRUE(saves.transactions.empty());
+  wait(2);
+  ASSERT_EQ(saves.transactions.size(), 1U);
+  EXPECT_EQ(saved()["inv1"], engine::Value(engine::List{true, 1.0, 7.0, 1.0}));
+  EXPECT_TRUE(saved().contains("obj_taken7") && saved().contains("saved"));
+}
+
+TEST_F(Items, AnAnimationThatEndsDuringAFlightLetsNoSecondPickupInAndMayCompactTheSlots) {
+  level.kind = Kind::LabelBound;
+  scenes["main1"] = thing("obj1") + thing("box", "q:frames='6'", "<g q:clip='mc' q:on='6' q:area='0 100 48 48'/>");
+  level.scenes = {{"main1", {Reveals{4, "doll_taken", "obj1"}}}};
+  level.clips = {{"box", TapOpen{"opened"}, LastFrame{}, Removes{2}, Reveals{5, "knife_taken"}}};
+  saveCarrying({{2, 1}, {3, 1}});
+  resume();
+  click("box");
+  click("obj1");
+  wait(300);
+  EXPECT_EQ(at("box").frame(), 6);
+  EXPECT_FALSE(click("mc"));
+  wait(300);
+  tap("mc");
+  EXPECT_EQ(carried(), "3x1 4x1 5x1");
+}
+
+TEST_F(Items, ATakenPickupNeverComesBackOnAnyFrame) {
+  scenes["main1"] = clip("peek", 20, thing("mc") + thing("object2", "q:on='2-20'"));
+  level.clips = {{"peek", ClueSource{}}};
+  play();
+  click("mc");
+  tap("object2");
+  EXPECT_EQ(at("peek").frame(), 1);
+  click("mc");
+  EXPECT_FALSE(click("object2"));
+  EXPECT_EQ(carried(), "2x1");
+}
+
+TEST_F(Items, PagesTurnOnlyTowardsItemsAndAFullInventoryLeavesAPickupWhereItIs) {
+  scenes["main1"] = thing("object6") + thing("object29");
+  saveCarrying({{2, 1}, {3, 1}, {4, 1}, {5, 1}});
+  resume();
+  tap("downbtn pos1 object6 downbtn downbtn pos5");
+  EXPECT_FALSE(click("pos1"));
+  tap("upbtn upbtn pos1");
+
+  std::vector<Stack> full;
+  for (int id = 2; id < 22; ++id) full.push_back({id, 1});
+  saveCarrying(full);
+  resume();
+  tap("object29 object29 downbtn downbtn downbtn downbtn downbtn pos20");
+  EXPECT_FALSE(holds("obj_taken29"));
+}
+
+TEST_F(Items, ARuleFiresOnlyForItsItemZoneFrameAndCount) {
+  scenes["main1"] = clip("glass", 9, thing("hit1")) + clip("door", 5, thing("hit2")) + thing("object4");
+  level.clips = {{"glass", UseTarget{"wet"}, Rest{5}, UseTarget{"wiped"}, LastFrame{9}},
+                 {"door", UseTarget{"open", "hit2"}, LastFrame{5}}};
+  level.rules = {{.scene = "main1", .target = "glass", .items = {2}, .flag = "wet", .zone = "hit1"},
+                 {.scene = "main1", .target = "glass", .items = {3}, .flag = "wiped", .frame = 5},
+                 {.scene = "main1", .target = "door", .items = {4}, .flag = "open", .count = 2}};
+  saveCarrying({{2, 2}, {3, 1}, {4, 1}});
+  resume();
+  tap("hit1 pos2 hit1 pos3 hit2 pos1 pos1 hit1 pos1 pos4 hit1 pos1 hit2");
+  EXPECT_TRUE(visit->flags.raised().empty());
+  EXPECT_EQ(at("inv_mc.pos1.b").frame(), 2) << "a miss keeps the selection";
+
+  click("hit1");
+  EXPECT_TRUE(visit->gameMc.locked());
+  EXPECT_EQ(audio.started.back(), "fit");
+  EXPECT_EQ(visit->inventory.selectedSlot(), 0);
+  wait(0);
+  resume();
+  EXPECT_EQ(at("glass").frame(), 5);
+  tap("pos2 hit2 object4 pos2 hit2");
+  EXPECT_EQ(carried(), "2x1");
+  EXPECT_TRUE(holds("wiped") && holds("open"));
+}
+
+TEST_F(Items, AKeptToolStaysUntilAHookPutsItBackAndARuleMayLockInput) {
+  level.kind = Kind::LabelBound;
+  scenes["main1"] = thing("rope", "q:frames='9'");
+  level.clips = {{"rope", UseTarget{"cut"}, LastFrame{}, PutsBack{2}}};
+  level.rules = {
+      {.scene = "main1", .target = "rope", .items = {2}, .flag = "cut", .keepsItem = true, .locksInput = true}};
+  saveCarrying({{2, 1}});
+  resume();
+  tap("pos1");
+  click("rope");
+  EXPECT_TRUE(visit->gameMc.locked() && visit->inventory.selectedSlot() == 1);
+  wait(1000);
+  EXPECT_TRUE(!visit->gameMc.locked() && visit->inventory.selectedSlot() == 0);
+  EXPECT_EQ(carried(), "2x1");
+}
+
+TEST_F(Items, TheExaminedItemStaysBlankAsItMovesAndLeavesOnceSpent) {
+  scenes["iner1"] = clip("box", 5, thing("hit1", "q:on='1'") + thing("object7", "q:on='5'"));
+  level.items = {{.id = 9, .name = "Box", .view = "iner1"}};
+  level.spent = {"obj_taken7", {9}};
+  level.clips = {{"box", UseTarget{"obj_hit6"}, LastFrame{5}}};
+  level.rules = {{"iner1", "box", {6}, "obj_hit6"}};
+  saveCarrying({{6, 1}, {9, 1}});
+  resume();
+  tap("pos2 pos1 hit1");
+  EXPECT_EQ(at("inv_mc.pos1").frame(), 1);
+  tap("closeBtn");
+  EXPECT_EQ(at("inv_mc.pos1").frame(), 9);
+
+  tap("pos1 object7");
+  const engine::Entries leftInTheView = saved();
+  tap("closeBtn");
+  EXPECT_EQ(carried(), "7x1");
+  saved() = leftInTheView;
+  resume();
+  EXPECT_EQ(scene() + " " + carried(), "main1 7x1");
+}

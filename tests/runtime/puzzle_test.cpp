@@ -1,0 +1,219 @@
+#include "engine/node.h"
+#include "in_level.h"
+
+using namespace runtime;
+
+struct Puzzles : InLevel {
+  // Puts the clip "lock" into a close-up, and goes there.
+  void enter(const std::string& inside, ClipRule rule, int frames = 6) {
+    scenes["main1"] += thing("zoom1");
+    scenes["zoom1"] += clip("lock", frames, inside);
+    level.closeUps = {{"main1", {1}}};
+    level.clips.push_back(std::move(rule));
+    play();
+    tap("zoom1");
+  }
+  std::string faces(const std::string& prefix, int count) const {
+    std::string shown;
+    for (int number = 1; number <= count; ++number)
+      shown += std::to_string(at("lock")[numbered(prefix, number)].frame());
+    return shown;
+  }
+};
+
+TEST_F(Puzzles, WidgetDialsDoNotWrapAndWaitForTheirClueThenPayAndOpenAfterADelay) {
+  enter(pieces("N", 2, 3),
+        {"lock", DialLock{{3, 2}, {.flag = "solved", .clues = {"clue"}, .pays = true}}, LastFrame{6}});
+  tap("N1 N1 N1 N2");
+  EXPECT_EQ(faces("N", 2), "32");
+  EXPECT_FALSE(holds("solved"));
+  visit->flags.set("clue");
+  click("N1");
+  wait(290);
+  EXPECT_TRUE(holds("solved") && coinsPaid == 1 && at("lock").frame() == 1 && !visit->gameMc.locked());
+  wait(20);
+  EXPECT_TRUE(visit->gameMc.locked());
+  wait(500);
+  tap("backbtn zoom1");
+  EXPECT_EQ(at("lock").frame(), 6);
+}
+
+TEST_F(Puzzles, LabelBoundDialsWrapAndMayOpenWithoutDelay) {
+  level.kind = Kind::LabelBound;
+  level.lockDelay = 0;
+  enter(pieces("a", 2, 2), {"lock", DialLock{{1, 2}, {"solved"}}, LastFrame{}});
+  tap("a1 a2");
+  click("a1");
+  EXPECT_TRUE(at("lock").playing() && visit->gameMc.locked());
+  EXPECT_EQ(audio.started.back(), "cub");
+  wait(500);
+  EXPECT_FALSE(visit->gameMc.locked());
+}
+
+TEST_F(Puzzles, ADistinctDialSkipsShownFacesAndKeepsItsOwnWhenNoneIsFree) {
+  enter(pieces("N", 3, 3),
+        {"lock", DialLock{.answer = {2, 3, 1}, .opens = {"solved", {"clue"}}, .distinct = true}, LastFrame{6}});
+  tap("N1 N2 N3 N1");
+  EXPECT_EQ(faces("N", 3), "231");
+  visit->flags.set("clue");
+  click("N3");
+  EXPECT_TRUE(holds("solved"));
+}
+
+TEST_F(Puzzles, AWrongPressIsNoFirstPressAndOnePastTheEndIsWrong) {
+  enter(pieces("N", 3),
+        {"lock", SequenceLock{.buttons = 3, .answer = {1, 2, 3}, .opens = {"solved", {"clue"}}, .glows = true},
+         LastFrame{6}});
+  tap("N1 N2 N3");
+  visit->flags.set("clue");
+  tap("N1 N2 N3 N1 N1 N2 N3");
+  EXPECT_FALSE(holds("solved"));
+  tap("N1 N2");
+  EXPECT_TRUE(at("lock.N2").node()->glow);
+  tap("N2");
+  EXPECT_FALSE(at("lock.N1").node()->glow);
+  tap("N1 N2 N3");
+  EXPECT_TRUE(holds("solved"));
+}
+
+TEST_F(Puzzles, OnlyTheLockArmedLastAnswersAndAShorterAnswerIsNeverOverrun) {
+  level.kind = Kind::LabelBound;
+  scenes["zoom1"] = clip("first", 4, pieces("a", 1, 2));
+  level.clips = {{"first", DialLock{{2}, {"first"}}, LastFrame{}}};
+  enter(pieces("a", 3), {"lock", SequenceLock{3, {1, 1}, {"last"}}, LastFrame{}});
+  tap("first.a1");
+  EXPECT_EQ(at("first.a1").frame(), 2);
+  EXPECT_TRUE(visit->flags.raised().empty());
+  tap("lock.a1 lock.a1");
+  EXPECT_TRUE(holds("last"));
+}
+
+TEST_F(Puzzles, ALocksDelayKeepsItsOwnClipWhenAHookArmsAnother) {
+  level.kind = Kind::LabelBound;
+  scenes["zoom1"] = thing("other", "q:frames='9' q:labels='p1=5'");
+  level.clips = {{"other", TapOpen{"opened"}, Rest{4}, DialLock{{2}, {"second"}}, LastFrame{}}};
+  enter(pieces("a", 1, 2), {"lock", DialLock{{2}, {"solved"}}, LastFrame{}});
+  click("other");
+  click("a1");
+  wait(2000);
+  EXPECT_EQ(at("lock").frame(), 6);
+  EXPECT_EQ(at("other").frame(), 4);
+}
+
+TEST_F(Puzzles, TheJumpAfterASolveFreesInputAndDiesWithItsScene) {
+  scenes["zoom1"] = clip("drawer", 60, thing("mc"));
+  scenes["main2"] = "";
+  level.clips = {{"drawer", Toggle{"open1"}, LastFrame{60}}};
+  enter(pieces("N", 1, 2), {"lock", DialLock{{2}, {.flag = "solved", .then = {GoesTo{"main2"}}}}, LastFrame{6}});
+  click("N1");
+  tap("mc");
+  EXPECT_EQ(scene(), "main2");
+  EXPECT_FALSE(visit->gameMc.locked());
+
+  play();
+  tap("zoom1");
+  click("N1");
+  tap("backbtn");
+  EXPECT_EQ(scene(), "main1");
+}
+
+TEST_F(Puzzles, AKeypadEmptiesOnlyByOverflowOrClear) {
+  const std::string keys = pieces("N", 9) + thing("N0") + thing("E") + thing("C") + "<text q:field='txt'/>";
+  enter(keys, {"lock", Keypad{"105", {"solved"}}, LastFrame{6}});
+  tap("N9 N1 N0");
+  EXPECT_EQ(at("lock.txt").text(), "910");
+  tap("N5");
+  EXPECT_FALSE(holds("solved"));
+  tap("N1 N0 N5");
+  EXPECT_TRUE(holds("solved"));
+
+  level.clips = {{"lock", Keypad{.code = "105", .opens = {"solved"}, .hasEnter = true}, LastFrame{6}}};
+  play();
+  tap("zoom1 N9 C N1 N0 N5");
+  EXPECT_FALSE(holds("solved"));
+  tap("E");
+  EXPECT_TRUE(holds("solved"));
+}
+
+TEST_F(Puzzles, SocketsFillInAnyOrderAndASolvedKeypadOnTheLastFrameSimplyStays) {
+  level.rules = {{.scene = "zoom1",
+                  .target = "lock",
+                  .items = {2, 3},
+                  .flag = "obj_hit#",
+                  .then = {FillsSocket{}, If{flagRun("obj_hit", 2, 3), {After{100, {JumpsTo{2}}}}}}}};
+  scenes["main1"] = thing("object2") + thing("object3");
+  enter(thing("hit1", "q:on='1'") + thing("s2") + thing("s3") + thing("N1", "q:on='2'") + "<text q:field='txt'/>",
+        {"lock", Sockets{2, 3}, LastFrame{2}, Keypad{"1", {.flag = "solved", .then = {GoesTo{"main1"}}}}}, 2);
+  tap("backbtn object2 object3 zoom1 pos2 hit1 backbtn zoom1");
+  EXPECT_TRUE(at("lock.s3").visible() && !at("lock.s2").visible());
+  tap("pos1 hit1");
+  click("N1");
+  wait(100);
+  resume();
+  EXPECT_EQ(scene(), "zoom1");
+  EXPECT_EQ(at("lock").frame(), 2);
+}
+
+TEST_F(Puzzles, AToggleShutsAtOnceACoverAnswersOnceAndAClueStaysOpen) {
+  scenes["zoom1"] = clip("cover", 5, thing("mc")) + clip("clue", 5, thing("mc"));
+  level.clips = {{"cover", Toggle{.flag = "open2", .needs = {"seen"}, .shuts = false}, Rest{2}, LastFrame{5}},
+                 {"clue", ClueSource{"seen"}, LastFrame{5}}};
+  enter(thing("mc"), {"lock", Toggle{"open1"}, LastFrame{6}});
+  tap("lock.mc");
+  click("lock.mc");
+  EXPECT_TRUE(at("lock").frame() == 1 && !holds("open1"));
+  tap("cover.mc");
+  EXPECT_FALSE(holds("open2"));
+  tap("clue.mc clue.mc cover.mc cover.mc");
+  EXPECT_TRUE(holds("open2") && at("cover").frame() == 2 && at("clue").frame() == 5);
+}
+
+TEST_F(Puzzles, ATapOnAnyClickOpenClipOpensTheOneArmedLast) {
+  level.kind = Kind::LabelBound;
+  scenes["zoom1"] = thing("first", "q:frames='4' q:labels='p1=2'");
+  level.clips = {{"first", ClickOpen{"first"}, LastFrame{}}};
+  enter("", {"lock", ClickOpen{"last"}, LastFrame{}});
+  tap("first first");
+  EXPECT_EQ(visit->flags.raised(), std::set<std::string>{"last"});
+  EXPECT_FALSE(visit->gameMc.locked());
+}
+
+TEST_F(Puzzles, OnlyNeighbouringTilesChangePlacesAndTheChosenOneIsMarked) {
+  enter(pieces("N", 3), {"lock", TileSwap{{3, 1, 0}, chainOf(3), {"solved"}}, LastFrame{6}});
+  const engine::Point second = at("lock.N2").position();
+  tap("N1 N1");
+  EXPECT_TRUE(at("lock.N1").node()->glow);
+  tap("N3 N1 N2");
+  EXPECT_FALSE(at("lock.N1").node()->glow);
+  EXPECT_EQ(at("lock.N1").position(), second);
+  tap("N3 N1");
+  EXPECT_TRUE(holds("solved"));
+}
+
+TEST_F(Puzzles, CellsOfARingExchangeFaces) {
+  enter(pieces("N", 4, 4), {"lock", FaceSwap{{4, 2, 3, 1}, ringOf(4), {"solved"}}, LastFrame{6}});
+  tap("N1 N3");
+  EXPECT_EQ(faces("N", 4), "1234");
+  tap("N1 N4");
+  EXPECT_TRUE(holds("solved"));
+}
+
+TEST_F(Puzzles, AWrongPairOfMemoryTilesTurnsBackWhileInputWaits) {
+  enter(pieces("N", 4, 3), {"lock", MemoryGame{{2, 3, 3, 2}, {"solved"}}, LastFrame{6}});
+  tap("N1");
+  click("N2");
+  EXPECT_EQ(faces("N", 4), "2311");
+  EXPECT_FALSE(click("N3"));
+  wait(500);
+  EXPECT_EQ(faces("N", 4), "1111");
+  tap("N1 N1 N4 N2 N3");
+  EXPECT_TRUE(holds("solved"));
+}
+
+TEST_F(Puzzles, ARotaryDialPlaysFromStopToStopAndRoundToItsStart) {
+  enter(pieces("N", 2, 21), {"lock", RotaryLock{{10, 5}, {"solved"}}, LastFrame{6}});
+  tap("N1 N1 N1 N1 N1 N2");
+  EXPECT_EQ(faces("N", 2), "15");
+  tap("N1 N1");
+  EXPECT_TRUE(holds("solved"));
+}
