@@ -3,6 +3,7 @@
 
 #include "playing.h"
 #include "runtime/screens.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class Monkey {
 
 // DEAD_END_SEEDS=200 runs more than the usual few.
 TEST_P(EveryLevel, RandomPlayNeverLeadsToADeadEnd) {
-  for (int seed = 1; seed <= countFromEnvironment("DEAD_END_SEEDS", 4) && !HasFailure(); ++seed) {
+  for (int seed = 1; seed <= support::countFromEnvironment("DEAD_END_SEEDS", 4) && !HasFailure(); ++seed) {
     std::ostringstream recording;
     try {
       drive::Driver driver({.level = GetParam(), .recording = &recording});

@@ -17,9 +17,7 @@ TEST_P(EveryLevel, TableAndModuleAgree) {
 
 TEST_P(EveryLevel, TheSolutionDoesEverythingInsideTheShell) {
   drive::Driver driver({});
-  driver.stores().open({"shell", "room1"}).set("coinPoint", 1000.0);
-  driver.stores().commit();
-  driver.restart();
+  restartWithCoins(driver, 1000);
   reachLevelSelect(driver);
   tapLevelCard(driver, GetParam());
   ASSERT_TRUE(driver.visit());

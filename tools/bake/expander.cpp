@@ -24,7 +24,8 @@ const std::set<std::string> timelineDirections{"clip",    "frames", "labels", "p
 // These draw nothing where they stand.
 const std::set<std::string> silentTags{"defs",   "linearGradient", "radialGradient", "pattern", "filter",  "clipPath",
                                        "marker", "mask",           "title",          "desc",    "metadata"};
-const std::set<std::string> unsupportedTags{"style", "symbol", "image"};
+// The renderer knows no feDropShadow, and would silently leave out whatever uses it.
+const std::set<std::string> unsupportedTags{"style", "symbol", "image", "feDropShadow"};
 
 std::optional<std::string> take(Attributes& attributes, const std::string& name) {
   auto entry = attributes.extract(name);
@@ -97,7 +98,7 @@ Element Expander::expandRepeat(SourceElement source, const Context& context) {
   counting.parameters.emplace("--i", "1");
   if (source.node.attribute("q:defaults")) readParameters(source, counting);
   const auto read = [&](const char* name, const char* otherwise) {
-    return evaluate(source.node.attribute(name).as_string(otherwise), counting.parameters);
+    return valueOf(source.node.attribute(name).as_string(otherwise), *source.file, counting.parameters);
   };
   const auto step = toNumbers(read("q:step", "0 0"), 2, 2);
   const int columns = toInteger(read("q:columns", "0"));

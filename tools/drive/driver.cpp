@@ -38,6 +38,7 @@ struct Driver::Run {
 
 Driver::Driver(Options options)
     : options_(std::move(options)), system_(options_.console), modules_(options_.installation.modules(), system_) {
+  modules_.remembers = options_.remembersModules;
   if (options_.saves.empty()) options_.saves = temporarySaves_.emplace().path();
   run_ = std::make_unique<Run>(*this);
 }
@@ -78,8 +79,12 @@ void Driver::settle() {
   record("wait", {static_cast<double>(waited)});
 }
 
+std::optional<engine::Point> Driver::reaches(std::string_view pathEnd) {
+  return engine::pointReaching(game().stage().root(), pathEnd);
+}
+
 void Driver::tap(std::string_view pathEnd) {
-  const auto at = engine::pointReaching(game().stage().root(), pathEnd);
+  const auto at = reaches(pathEnd);
   if (!at) throw std::runtime_error("no tap reaches " + std::string(pathEnd));
   click(*at);
   settle();

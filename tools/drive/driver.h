@@ -23,6 +23,7 @@ struct Options {
   std::optional<int> level;     // Runs alone, without the shell.
   std::ostream* recording = nullptr;
   std::ostream* console = nullptr;
+  bool remembersModules = true;  // Rather than reading one again at every load, as the real game does.
   platform::Installation installation = platform::Installation::besideExecutable();
   // Asked at every start of the game.
   std::function<engine::LevelStarter(engine::Machine, levels::VisitWatcher)> rules = levels::starter;
@@ -41,7 +42,9 @@ class Driver {
   void wait(long ms);
   // Runs the clock for a frame, and on until nothing is under way, but for no more than 20 s.
   void settle();
-  // Clicks where the hit test reaches the clip whose dotted path ends so, and settles.
+  // A point where the hit test reaches the clip whose dotted path ends so.
+  std::optional<engine::Point> reaches(std::string_view pathEnd);
+  // Clicks there, and settles.
   void tap(std::string_view pathEnd);
   // Drops the game as a kill would, and starts it on the same saves. All clips of the old one read as gone.
   void restart();

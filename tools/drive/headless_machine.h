@@ -47,10 +47,13 @@ class RememberingLoader : public platform::ArchiveLoader {
   using ArchiveLoader::ArchiveLoader;
 
   std::shared_ptr<const engine::Module> load(const std::string& name) override {
+    if (!remembers) return ArchiveLoader::load(name);
     auto& module = loaded_[name];
     if (!module) module = ArchiveLoader::load(name);
     return module;
   }
+
+  bool remembers = true;
 
  private:
   std::map<std::string, std::shared_ptr<const engine::Module>> loaded_;

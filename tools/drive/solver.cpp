@@ -49,25 +49,21 @@ bool Solver::done(const solution::Step& step) const {
   return ended() || visit().flags.holds(step.flag);
 }
 
-bool Solver::reaches(const std::string& path) const {
-  return engine::pointReaching(driver_.game().stage().root(), path).has_value();
-}
-
 void Solver::tap(const std::string& path) {
-  if (!reaches(path)) throw std::runtime_error("no tap reaches " + path + " in " + scene());
+  if (!driver_.reaches(path)) throw std::runtime_error("no tap reaches " + path + " in " + scene());
   driver_.tap(path);
   afterTap();
 }
 
 void Solver::closePanels() {
   for (const char* button : panelButtons) {
-    if (reaches(button)) tap(button);
+    if (driver_.reaches(button)) tap(button);
   }
 }
 
 void Solver::leaveTitle() {
   const auto [play, resume] = runtime::titleButtons(visit().level);
-  tap(reaches(resume) ? resume : play);
+  tap(driver_.reaches(resume) ? resume : play);
 }
 
 void Solver::travelTo(const std::string& goal) {
@@ -84,7 +80,7 @@ void Solver::travelTo(const std::string& goal) {
       select(shown->id);
     } else if (const std::string hotspot = finder.firstTap(scene(), goal); hotspot.empty()) {
       throw std::runtime_error("no way leads from " + scene() + " to " + goal);
-    } else if (reaches(hotspot)) {
+    } else if (driver_.reaches(hotspot)) {
       tap(hotspot);
     } else {
       finder.ruleOut(scene(), hotspot);
@@ -95,7 +91,7 @@ void Solver::travelTo(const std::string& goal) {
 void Solver::stepOut() {
   if (runtime::isView(scene())) return tap("closeBtn");
   for (const auto& [hotspot, leadsTo] : WayFinder(visit().level, *visit().gameMc.module()).waysOut(scene())) {
-    if (reaches(hotspot)) return tap(hotspot);
+    if (driver_.reaches(hotspot)) return tap(hotspot);
   }
 }
 
@@ -112,9 +108,9 @@ void Solver::playTaps(const solution::Step& step, Pace pace) {
   for (const solution::Tap& each : step.taps) {
     if (done(step)) return;
     if (each.item != 0 && visit().inventory.selected().objectId != each.item) select(each.item);
-    if (!each.behind.empty() && !reaches(each.path)) tap(each.behind);
-    if (pace == Pace::Hasty && &each == &step.taps.back() && reaches(each.path)) {
-      driver_.click(*engine::pointReaching(driver_.game().stage().root(), each.path));
+    if (!each.behind.empty() && !driver_.reaches(each.path)) tap(each.behind);
+    if (pace == Pace::Hasty && &each == &step.taps.back() && driver_.reaches(each.path)) {
+      driver_.click(*driver_.reaches(each.path));
     } else {
       tap(each.path);
     }

@@ -28,7 +28,6 @@ class Solver {
   runtime::Visit& visit() const;
   std::string scene() const { return visit().gameMc.label(); }
   bool done(const solution::Step& step) const;
-  bool reaches(const std::string& path) const;
   void tap(const std::string& path);
 
   void closePanels();
