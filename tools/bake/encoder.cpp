@@ -11,8 +11,8 @@ using engine::Picture;
 namespace {
 
 constexpr int shrinkFactor = 4;
-// Small pictures keep every pixel: they carry the symbols that puzzles are read from.
-constexpr int largestLossless = 160 * 160;
+// Tiny pictures keep every pixel, which costs them next to nothing.
+constexpr int largestLossless = 72 * 72;
 
 int channel(std::uint32_t pixel, int shift) {
   return static_cast<int>(pixel >> shift & 255);
@@ -87,8 +87,8 @@ std::string toWebp(const Raster& raster) {
   WebPConfig config;
   WebPConfigInit(&config);
   config.lossless = small || shrunk;
-  config.quality = config.lossless ? 20 : 88;
-  config.method = config.lossless ? 1 : 2;
+  config.quality = config.lossless ? 40 : 87;
+  config.method = 3;
   const bool encoded = WebPEncode(&config, &image);
   std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
   WebPPictureFree(&image);
