@@ -87,7 +87,7 @@ std::string toWebp(const Raster& raster) {
   WebPConfig config;
   WebPConfigInit(&config);
   config.lossless = small || shrunk;
-  config.quality = config.lossless ? 40 : 87;
+  config.quality = config.lossless ? 40 : 85;
   config.method = 3;
   const bool encoded = WebPEncode(&config, &image);
   std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
