@@ -56,7 +56,7 @@ void After::run(const Spot& spot) const {
 }
 
 void OnTap::run(const Spot& spot) const {
-  arm(spot.clip[child], [this, spot] { runAll(then, spot); });
+  onClick(spot.clip[child], [this, spot] { runAll(then, spot); });
 }
 
 void OnTap::list(const Level& level, Needs& needs) const {

@@ -24,17 +24,6 @@ void listAll(const Behaviours& behaviours, const Level& level, Needs& needs) {
   for (const Behaviour& behaviour : behaviours) behaviour.list(level, needs);
 }
 
-void arm(const engine::Clip& clip, engine::Action action, engine::Pointer event) {
-  clip.setHandCursor(true);
-  clip.on(event, std::move(action));
-}
-
-void disarm(const engine::Clip& clip) {
-  clip.setHandCursor(false);
-  clip.off(engine::Pointer::Click);
-  clip.off(engine::Pointer::Press);
-}
-
 std::string numbered(const std::string& prefix, int number) {
   return prefix + std::to_string(number);
 }

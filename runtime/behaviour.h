@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/clip.h"
+#include "engine/buttons.h"
 #include "runtime/needs.h"
 
 namespace runtime {
@@ -59,10 +59,6 @@ using Behaviours = std::vector<Behaviour>;
 
 void runAll(const Behaviours& behaviours, const Spot& spot);
 void listAll(const Behaviours& behaviours, const Level& level, Needs& needs);
-
-// Gives the clip the hand cursor and a listener, and takes both away.
-void arm(const engine::Clip& clip, engine::Action action, engine::Pointer event = engine::Pointer::Click);
-void disarm(const engine::Clip& clip);
 
 // "N3" from "N" and 3, and back.
 std::string numbered(const std::string& prefix, int number);

@@ -17,13 +17,12 @@ void InventoryBar::start() {
   for (int number = 1; number <= Inventory::itemcount; ++number) {
     const engine::Clip each = slot(number);
     places_.push_back(each.position());
-    arm(
-        each, [this, number] { downFun(number); }, Pointer::Press);
+    onPress(each, [this, number] { downFun(number); });
     each.on(Pointer::Over, [this, number](const engine::PointerEvent& event) { zoomin(number, event.at); });
     each.on(Pointer::Out, [this] { visit_.gameMc["name_txt"].setVisible(false); });
   }
-  arm(visit_.gameMc["downbtn"], [this] { turnPage(hasNextPage() ? 1 : 0); });
-  arm(visit_.gameMc["upbtn"], [this] { turnPage(invcnt_ > 0 ? -1 : 0); });
+  onClick(visit_.gameMc["downbtn"], [this] { turnPage(hasNextPage() ? 1 : 0); });
+  onClick(visit_.gameMc["upbtn"], [this] { turnPage(invcnt_ > 0 ? -1 : 0); });
   visit_.inventory.onChange = [this] { show(); };
   show();
 }

@@ -29,7 +29,7 @@ void Link::run(const Spot& spot) const {
     visit.playsound(cue);
     visit.machine.system.openLink(addressOf(page, visit.number));
   };
-  arm(spot.clip.find(button), open, event);
+  arm(spot.clip.find(button), event, open);
 }
 
 void Link::list(const Level&, Needs& needs) const {
@@ -39,9 +39,7 @@ void Link::list(const Level&, Needs& needs) const {
 
 void WalkthroughButton::run(const Spot& spot) const {
   engine::LevelHost* theParent = spot.visit.theParent;
-  if (theParent)
-    arm(
-        spot.clip.find(button), [theParent] { theParent->walkthrough_Func(); }, engine::Pointer::Press);
+  if (theParent) onPress(spot.clip.find(button), [theParent] { theParent->walkthrough_Func(); });
 }
 
 void WalkthroughButton::list(const Level&, Needs& needs) const {

@@ -87,8 +87,8 @@ void Keypad::run(const Spot& spot) const {
     if (!hasEnter) test();
   });
   if (!hasEnter) return;
-  arm(spot.clip["E"], test);
-  arm(spot.clip["C"], [this, spot, display] {
+  onClick(spot.clip["E"], test);
+  onClick(spot.clip["C"], [this, spot, display] {
     spot.visit.playsound(testCue);
     display.setText("");
   });

@@ -7,7 +7,7 @@ namespace runtime {
 
 void TapOpen::run(const Spot& spot) const {
   if (spot.restoredBy(flag)) return;
-  arm(spot.clip, [this, spot] {
+  onClick(spot.clip, [this, spot] {
     disarm(spot.clip);
     spot.visit.flags.set(flag);
     spot.playOn();
@@ -23,7 +23,7 @@ void ClickOpen::run(const Spot& spot) const {
     disarm(spot.clip);
     spot.clip.gotoAndPlay(label);
   };
-  arm(spot.clip, [&visit = spot.visit] { engine::Action(visit.clickOpenRecord)(); });
+  onClick(spot.clip, [&visit = spot.visit] { engine::Action(visit.clickOpenRecord)(); });
 }
 
 void ClickOpen::list(const Level&, Needs& needs) const {
@@ -33,7 +33,7 @@ void ClickOpen::list(const Level&, Needs& needs) const {
 }
 
 void Toggle::run(const Spot& spot) const {
-  arm(spot.clip["mc"], [this, spot, shutFrame = spot.clip.frame()] {
+  onClick(spot.clip["mc"], [this, spot, shutFrame = spot.clip.frame()] {
     Flags& flags = spot.visit.flags;
     if (!flags.allHold(needs) || (!shuts && spot.clip.frame() != shutFrame)) return;
     flags.set(flag, !flags.holds(flag));
@@ -51,7 +51,7 @@ void Toggle::list(const Level&, Needs& listed) const {
 }
 
 void ClueSource::run(const Spot& spot) const {
-  arm(spot.clip["mc"], [this, spot] {
+  onClick(spot.clip["mc"], [this, spot] {
     if (!flag.empty()) spot.visit.flags.set(flag);
     spot.playOn();
   });
@@ -66,8 +66,7 @@ void ClueSource::list(const Level&, Needs& needs) const {
 void UseTarget::run(const Spot& spot) const {
   if (spot.restoredBy(flag)) return;
   const engine::Clip target = spot.visit.level.kind == Kind::FrameBound ? spot.clip[zone] : spot.clip;
-  arm(
-      target, [&visit = spot.visit, target] { upfun(visit, target.name()); }, engine::Pointer::Press);
+  onPress(target, [&visit = spot.visit, target] { upfun(visit, target.name()); });
 }
 
 void UseTarget::list(const Level& level, Needs& needs) const {

@@ -36,7 +36,7 @@ void listPieces(const std::string& prefix, const std::vector<int>& frames, Needs
 
 void Puzzle::armPieces(const std::function<void(int)>& onTap) const {
   for (int number = first; number < first + count; ++number) {
-    arm(piece(number), [&visit = spot.visit, onTap, number] {
+    onClick(piece(number), [&visit = spot.visit, onTap, number] {
       visit.playsound(visit.level.pieceCue);
       onTap(number);
     });

@@ -46,8 +46,8 @@ void startHandler(Visit& visit) {
       visit.gameMc.gotoAndStop("game");
     };
   };
-  arm(visit.gameMc[fittings.playButton], enter(saved || visit.level.playErasesUnsavedGame), fittings.titleEvent);
-  arm(visit.gameMc[fittings.continueButton], enter(false), fittings.titleEvent);
+  arm(visit.gameMc[fittings.playButton], fittings.titleEvent, enter(saved || visit.level.playErasesUnsavedGame));
+  arm(visit.gameMc[fittings.continueButton], fittings.titleEvent, enter(false));
   visit.gameMc[fittings.continueButton].setVisible(saved);
   runAll(fittings.titleLinks, {visit, visit.gameMc});
 }

@@ -6,9 +6,9 @@ namespace runtime {
 
 void SoundButtons::start() {
   const engine::Clip& gameMc = visit_.gameMc;
-  arm(gameMc["mutebtn"], [this] { mute_fun(); });
-  arm(gameMc["pausebtn"], [this] { pause_fun(); });
-  arm(gameMc["pauseBg.btn"], [this] { pause_fun(); });
+  onClick(gameMc["mutebtn"], [this] { mute_fun(); });
+  onClick(gameMc["pausebtn"], [this] { pause_fun(); });
+  onClick(gameMc["pauseBg.btn"], [this] { pause_fun(); });
 }
 
 void SoundButtons::pause_fun() {

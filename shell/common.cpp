@@ -27,14 +27,4 @@ void Common::showBalance() {
   for (const char* name : {"totalcoins", "mc1", "earn_bt"}) main[name].setVisible(!progress.alllevelCompleted);
 }
 
-void onPress(const engine::Clip& button, engine::Action action) {
-  button.setHandCursor(true);
-  button.on(engine::Pointer::Press, std::move(action));
-}
-
-void onClick(const engine::Clip& button, engine::Action action) {
-  button.setHandCursor(true);
-  button.on(engine::Pointer::Click, std::move(action));
-}
-
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/buttons.h"
 #include "engine/machine.h"
 #include "shell/adverts.h"
 #include "shell/music.h"
@@ -26,9 +27,5 @@ struct Common {
   Adverts adverts;
   int lev = 1;  // The level last tapped on the strip.
 };
-
-// Gives a button the hand cursor and its listener.
-void onPress(const engine::Clip& button, engine::Action action);
-void onClick(const engine::Clip& button, engine::Action action);
 
 }  // namespace shell

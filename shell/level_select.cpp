@@ -46,10 +46,7 @@ void LevelSelect::falsefun() {
 }
 
 void LevelSelect::turnPage(int step) {
-  for (const char* arrow : {"prevlevel", "nextlevel"}) {
-    common_.main[arrow].setHandCursor(false);
-    common_.main[arrow].off(engine::Pointer::Press);
-  }
+  for (const char* arrow : {"prevlevel", "nextlevel"}) disarm(common_.main[arrow]);
   ctp1_ += step;
   strip().tweenTo(stripPlace(), pageTurnSeconds, [this] { falsefun(); });
 }

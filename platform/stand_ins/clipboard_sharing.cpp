@@ -1,3 +1,4 @@
+#include "engine/buttons.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace platform {
@@ -27,8 +28,7 @@ void ClipboardSharing::share(const engine::Share& share, std::function<void(Shar
 }
 
 void ClipboardSharing::answerWith(const char* button, engine::Action action) const {
-  screen_[button].setHandCursor(true);
-  screen_[button].on(engine::Pointer::Click, [this, action] {
+  onClick(screen_[button], [this, action] {
     screen_.gotoAndStop("idle");
     action();
   });

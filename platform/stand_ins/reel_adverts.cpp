@@ -1,3 +1,4 @@
+#include "engine/buttons.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace platform {
@@ -33,8 +34,7 @@ void ReelAdverts::requestRewardedVideo(const std::string&) {
     closeReel();
   });
   film.play();
-  screen_["close_bt"].setHandCursor(true);
-  screen_["close_bt"].on(engine::Pointer::Click, [this] { closeReel(); });
+  onClick(screen_["close_bt"], [this] { closeReel(); });
 }
 
 // Like a real service, it never answers inside the call that asked.
