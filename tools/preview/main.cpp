@@ -96,11 +96,8 @@ void savePicture(engine::Stage& stage, const Clip& holder, const Words& scenes, 
 }
 
 Words drawnScenes(const Clip& holder, const fs::path& folder) {
-  Words scenes;
-  for (int frame = 1; frame <= holder.frameCount(); ++frame) {
-    holder.gotoAndStop(frame);
-    if (fs::exists(folder / (holder.label() + ".svg"))) scenes.push_back(holder.label());
-  }
+  Words scenes = holder.labels();
+  std::erase_if(scenes, [&](const std::string& label) { return !fs::exists(folder / (label + ".svg")); });
   return scenes;
 }
 
