@@ -36,13 +36,13 @@ void retouch(const fs::path& scene) {
 }  // namespace
 
 void printBakeFigures() {
-  const drive::TemporaryFolder scratch;
-  fs::copy(fs::path(SOURCE_FOLDER) / "assets", scratch.path(), fs::copy_options::recursive);
+  const scratch::TemporaryFolder copy;
+  fs::copy(fs::path(SOURCE_FOLDER) / "assets", copy.path(), fs::copy_options::recursive);
   const fs::path modules = platform::Installation::besideExecutable().modules();
   for (int level : drive::levelNumbers()) {
     const std::string name = engine::levelModuleName(level);
-    const fs::path folder = scratch.path() / "levels" / runtime::numbered(level < 10 ? "0" : "", level);
-    const auto bakeIt = [&] { bake::bakeModule({folder / "module.svg", scratch.path() / name}); };
+    const fs::path folder = copy.path() / "levels" / runtime::numbered(level < 10 ? "0" : "", level);
+    const auto bakeIt = [&] { bake::bakeModule({folder / "module.svg", copy.path() / name}); };
     print(name + ": baking from cold", millisecondsFor(bakeIt) / 1000, 6, "s");
     retouch(folder / "main1.svg");
     print(name + ": baking after one drawing changed", millisecondsFor(bakeIt) / 1000, 1, "s");
@@ -51,7 +51,7 @@ void printBakeFigures() {
 }
 
 void printColdBuildFigure() {
-  const drive::TemporaryFolder build;
+  const scratch::TemporaryFolder build;
   const double ms = millisecondsFor([&] {
     runQuietly({"cmake", "-S", SOURCE_FOLDER, "-B", build.path(), "-G", "Ninja"});
     runQuietly({"cmake", "--build", build.path()});

@@ -83,11 +83,16 @@ std::optional<engine::Point> Driver::reaches(std::string_view pathEnd) {
   return engine::pointReaching(game().stage().root(), pathEnd);
 }
 
-void Driver::tap(std::string_view pathEnd) {
+bool Driver::tryTap(std::string_view pathEnd) {
   const auto at = reaches(pathEnd);
-  if (!at) throw std::runtime_error("no tap reaches " + std::string(pathEnd));
+  if (!at) return false;
   click(*at);
   settle();
+  return true;
+}
+
+void Driver::tap(std::string_view pathEnd) {
+  if (!tryTap(pathEnd)) throw std::runtime_error("no tap reaches " + std::string(pathEnd));
 }
 
 void Driver::restart() {

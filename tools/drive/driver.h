@@ -10,11 +10,11 @@
 
 #include "app/game.h"
 #include "drive/headless_machine.h"
-#include "drive/temporary_folder.h"
 #include "engine/targets.h"
 #include "levels/catalog.h"
 #include "platform/folders.h"
 #include "platform/renderer.h"
+#include "scratch/temporary_folder.h"
 
 namespace drive {
 
@@ -44,7 +44,8 @@ class Driver {
   void settle();
   // A point where the hit test reaches the clip whose dotted path ends so.
   std::optional<engine::Point> reaches(std::string_view pathEnd);
-  // Clicks there, and settles.
+  // Clicks there, and settles. Where there is no such point, `tryTap` says false and `tap` throws.
+  bool tryTap(std::string_view pathEnd);
   void tap(std::string_view pathEnd);
   // Drops the game as a kill would, and starts it on the same saves. All clips of the old one read as gone.
   void restart();
@@ -72,7 +73,7 @@ class Driver {
   void record(std::string_view command, std::initializer_list<double> numbers = {}) const;
 
   Options options_;
-  std::optional<TemporaryFolder> temporarySaves_;
+  std::optional<scratch::TemporaryFolder> temporarySaves_;
   HeadlessSystem system_;
   Silence audio_;
   RememberingLoader modules_;

@@ -49,21 +49,23 @@ bool Solver::done(const solution::Step& step) const {
   return ended() || visit().flags.holds(step.flag);
 }
 
-void Solver::tap(const std::string& path) {
-  if (!driver_.reaches(path)) throw std::runtime_error("no tap reaches " + path + " in " + scene());
-  driver_.tap(path);
+bool Solver::tryTap(const std::string& path) {
+  if (!driver_.tryTap(path)) return false;
   afterTap();
+  return true;
+}
+
+void Solver::tap(const std::string& path) {
+  if (!tryTap(path)) throw std::runtime_error("no tap reaches " + path + " in " + scene());
 }
 
 void Solver::closePanels() {
-  for (const char* button : panelButtons) {
-    if (driver_.reaches(button)) tap(button);
-  }
+  for (const char* button : panelButtons) tryTap(button);
 }
 
 void Solver::leaveTitle() {
   const auto [play, resume] = runtime::titleButtons(visit().level);
-  tap(driver_.reaches(resume) ? resume : play);
+  if (!tryTap(resume)) tap(play);
 }
 
 void Solver::travelTo(const std::string& goal) {
@@ -80,9 +82,7 @@ void Solver::travelTo(const std::string& goal) {
       select(shown->id);
     } else if (const std::string hotspot = finder.firstTap(scene(), goal); hotspot.empty()) {
       throw std::runtime_error("no way leads from " + scene() + " to " + goal);
-    } else if (driver_.reaches(hotspot)) {
-      tap(hotspot);
-    } else {
+    } else if (!tryTap(hotspot)) {
       finder.ruleOut(scene(), hotspot);
     }
   }
@@ -91,7 +91,7 @@ void Solver::travelTo(const std::string& goal) {
 void Solver::stepOut() {
   if (runtime::isView(scene())) return tap("closeBtn");
   for (const auto& [hotspot, leadsTo] : WayFinder(visit().level, *visit().gameMc.module()).waysOut(scene())) {
-    if (driver_.reaches(hotspot)) return tap(hotspot);
+    if (tryTap(hotspot)) return;
   }
 }
 
@@ -109,8 +109,9 @@ void Solver::playTaps(const solution::Step& step, Pace pace) {
     if (done(step)) return;
     if (each.item != 0 && visit().inventory.selected().objectId != each.item) select(each.item);
     if (!each.behind.empty() && !driver_.reaches(each.path)) tap(each.behind);
-    if (pace == Pace::Hasty && &each == &step.taps.back() && driver_.reaches(each.path)) {
-      driver_.click(*driver_.reaches(each.path));
+    const bool hurries = pace == Pace::Hasty && &each == &step.taps.back();
+    if (const auto at = hurries ? driver_.reaches(each.path) : std::nullopt) {
+      driver_.click(*at);
     } else {
       tap(each.path);
     }

@@ -28,6 +28,7 @@ class Solver {
   runtime::Visit& visit() const;
   std::string scene() const { return visit().gameMc.label(); }
   bool done(const solution::Step& step) const;
+  bool tryTap(const std::string& path);
   void tap(const std::string& path);
 
   void closePanels();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace drive {
+namespace scratch {
 
 // A new, empty folder that goes, with all that is in it, when this does.
 class TemporaryFolder {
@@ -18,4 +18,4 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace drive
+}  // namespace scratch

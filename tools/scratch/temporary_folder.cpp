@@ -1,10 +1,10 @@
-#include "drive/temporary_folder.h"
+#include "scratch/temporary_folder.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-namespace drive {
+namespace scratch {
 
 TemporaryFolder::TemporaryFolder() {
   std::string name = std::filesystem::temp_directory_path() / "quenmire-XXXXXX";
@@ -17,4 +17,4 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace drive
+}  // namespace scratch
