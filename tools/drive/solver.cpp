@@ -8,6 +8,16 @@ namespace {
 
 constexpr int mostMoves = 200;
 
+// Runs part of a step, and points a failure at the solution's line that asked for it.
+template <typename Part>
+void playing(int level, int line, const Part& part) {
+  try {
+    part();
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(solution::sourceOf(level) + ":" + std::to_string(line) + ": " + error.what());
+  }
+}
+
 // What closes each panel that can lie over a level, topmost first.
 constexpr const char* panelButtons[] = {"desktop.close_bt",    "desktop.cancel_bt", "no_btn",
                                         "giftnotget.close_bt", "notsup.close_bt",   "purchasepanel.close_bt",
@@ -17,22 +27,27 @@ constexpr const char* panelButtons[] = {"desktop.close_bt",    "desktop.cancel_b
 
 std::string Solver::step(Pace pace) {
   if (ended()) throw std::runtime_error("no level is being played");
-  const auto steps = solution::read(solution::fileOf(driver_.installation().folder, visit().number));
+  const int level = visit().number;
+  const auto steps = solution::read(solution::fileOf(driver_.installation().folder, level), solution::sourceOf(level));
   driver_.settle();
   closePanels();
   if (!ended() && scene() == "start") leaveTitle();
   if (ended()) return solution::endFlag;
 
   const solution::Step& next = *std::ranges::find_if_not(steps, [this](const auto& each) { return done(each); });
-  travelTo(next.scene);
-  playTaps(next, pace);
+  playing(level, next.line, [&] { travelTo(next.scene); });
+  playTaps(level, next, pace);
   if (done(next) || pace == Pace::Hasty) return next.flag;
 
   ++retries_;
-  stepOut();
-  travelTo(next.scene);
-  playTaps(next, pace);
-  if (!done(next)) throw std::runtime_error("the step '" + next.flag + "' did not work");
+  playing(level, next.line, [&] {
+    stepOut();
+    travelTo(next.scene);
+  });
+  playTaps(level, next, pace);
+  playing(level, next.line, [&] {
+    if (!done(next)) throw std::runtime_error("the step did not set " + next.flag);
+  });
   return next.flag;
 }
 
@@ -104,17 +119,20 @@ void Solver::select(int item) {
   tap(runtime::numbered("pos", slot));
 }
 
-void Solver::playTaps(const solution::Step& step, Pace pace) {
+void Solver::playTaps(int level, const solution::Step& step, Pace pace) {
   for (const solution::Tap& each : step.taps) {
     if (done(step)) return;
-    if (each.item != 0 && visit().inventory.selected().objectId != each.item) select(each.item);
-    if (!each.behind.empty() && !driver_.reaches(each.path)) tap(each.behind);
-    const bool hurries = pace == Pace::Hasty && &each == &step.taps.back();
-    if (const auto at = hurries ? driver_.reaches(each.path) : std::nullopt) {
-      driver_.click(*at);
-    } else {
-      tap(each.path);
-    }
+    playing(level, each.line, [&] { playTap(each, pace == Pace::Hasty && &each == &step.taps.back()); });
+  }
+}
+
+void Solver::playTap(const solution::Tap& each, bool hurries) {
+  if (each.item != 0 && visit().inventory.selected().objectId != each.item) select(each.item);
+  if (!each.behind.empty() && !driver_.reaches(each.path)) tap(each.behind);
+  if (const auto at = hurries ? driver_.reaches(each.path) : std::nullopt) {
+    driver_.click(*at);
+  } else {
+    tap(each.path);
   }
 }
 

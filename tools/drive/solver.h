@@ -36,7 +36,9 @@ class Solver {
   void travelTo(const std::string& goal);
   void stepOut();
   void select(int item);
-  void playTaps(const solution::Step& step, Pace pace);
+  void playTaps(int level, const solution::Step& step, Pace pace);
+  // A hurried tap does not wait for what it starts.
+  void playTap(const solution::Tap& each, bool hurries);
 
   Driver& driver_;
   int retries_ = 0;

@@ -16,11 +16,12 @@ std::string escaped(const std::string& text) {
   return html;
 }
 
-std::string stepsOf(const fs::path& file) {
+std::string stepsOf(const fs::path& buildFolder, int level) {
+  const fs::path file = solution::fileOf(buildFolder, level);
   if (!fs::exists(file)) return "<p>This level is not in the game yet.</p>\n";
   std::string html = "<p>The steps are in order. Open only the one that you are stuck on.</p>\n";
   int number = 0;
-  for (const solution::Step& step : solution::read(file)) {
+  for (const solution::Step& step : solution::read(file, solution::sourceOf(level))) {
     html += "<details><summary>" + std::to_string(++number) + ". " + escaped(step.title) + "</summary><p>" +
             escaped(step.text) + "</p></details>\n";
   }
@@ -35,7 +36,7 @@ void writePage(const fs::path& buildFolder, int level) {
        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
        << "<title>" << title << "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n<main>\n<h1>" << title
        << "</h1>\n"
-       << stepsOf(solution::fileOf(buildFolder, level)) << "</main>\n</html>\n"
+       << stepsOf(buildFolder, level) << "</main>\n</html>\n"
        << std::flush;
   if (!page) throw std::runtime_error("cannot write " + path.string());
 }
