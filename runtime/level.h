@@ -50,6 +50,7 @@ struct Level {
   std::map<std::string, Behaviours> scenes;  // Run at each showing.
   std::vector<ClipRule> clips;
   std::vector<UseRule> rules;
+  Names sharedFlags;  // Set by more than one row, on purpose: each of the two ways to a thing, say.
 
   // Null for an unknown id.
   const Item* item(int id) const;

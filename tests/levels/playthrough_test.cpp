@@ -12,7 +12,7 @@ TableCheck checkTable(drive::Driver& driver) {
 TEST_P(EveryLevel, TableAndModuleAgree) {
   drive::Driver driver({.level = GetParam()});
   const TableCheck check = checkTable(driver);
-  for (const std::string& fault : check.faults()) ADD_FAILURE() << fault;
+  for (const TableFault& fault : check.faults()) ADD_FAILURE() << describe(fault, GetParam());
 }
 
 TEST_P(EveryLevel, TheSolutionDoesEverythingInsideTheShell) {

@@ -1,5 +1,6 @@
 #include "table_check.h"
 
+#include "level_source.h"
 #include "runtime/screens.h"
 #include "runtime/visit.h"
 
@@ -7,119 +8,216 @@ using engine::Layer;
 using engine::Timeline;
 using namespace runtime;
 
+namespace {
+
+const Part title{{".kind", "the title"}};
+const Part bar{{".kind", "the bar"}};
+const Part wholeLevel{{".kind", "the level"}};
+const Part spentItems{{".spent", "spent items"}};
+
+Part inDrawing(const std::string& scene, const std::string& what) {
+  return {{"", what, {scene}}};
+}
+
+Row ofClip(const ClipRule& rule) {
+  return {".clips", "clip " + rule.path(), {rule.path()}};
+}
+
+// A hook is named by the entry that starts it.
+Part ofHook(const ClipRule& rule, std::size_t hook) {
+  if (hook == 0) return {ofClip(rule), "frame 1"};
+  const ClipRule::Hook& each = rule.hooks()[hook];
+  const std::string entry = each.isLast ? "LastFrame" : each.rests ? "Rest" : "Passing";
+  return {ofClip(rule), entry + "{" + (each.frame == 0 ? "" : std::to_string(each.frame)) + "}"};
+}
+
+Row ofRule(const UseRule& rule, int number) {
+  return {".rules", numbered("rule ", number) + " (" + rule.scene + " " + rule.target + ")", {rule.scene, rule.target}};
+}
+
+}  // namespace
+
 TableCheck::TableCheck(const Level& level, const engine::Module& module)
     : level_(level), module_(module), scenery_(module) {
-  checkGameClip("start", titleNeeds(level), false);
-  checkGameClip("game", barNeeds(level), true);
+  checkGameClip(title, "start", titleNeeds(level), false);
+  checkGameClip(bar, "game", barNeeds(level), true);
   checkScenes();
   for (const ClipRule& rule : level.clips) checkClip(rule);
-  for (const UseRule& rule : level.rules) checkUse(rule);
+  for (std::size_t rule = 0; rule < level.rules.size(); ++rule) checkUse(level.rules[rule], static_cast<int>(rule) + 1);
   checkTotals();
+  checkSharedFlags();
+}
+
+std::set<std::string> TableCheck::flags() const {
+  std::set<std::string> flags;
+  for (const auto& [flag, setters] : flagsSet_) flags.insert(flag);
+  return flags;
 }
 
 void TableCheck::checkScenes() {
   for (const auto& [scene, frame] : scenery_.game().labels) {
-    require(!isCloseUp(scene) || !level_.backTarget(scene).empty(), scene + " has no back target");
+    require(!isCloseUp(scene) || !level_.backTarget(scene).empty(), {{".closeUps", "close-ups"}},
+            scene + " has no back target");
     checkDrawnNames(scene);
   }
   for (const auto& [back, numbers] : level_.closeUps) {
-    require(scenery_.frameOf(back) != 0, "no scene " + back + " to go back to");
+    const Part part{{".closeUps", "close-ups of " + back, {back}}};
+    require(scenery_.frameOf(back) != 0, part, "no scene " + back + " to go back to");
     for (int number : numbers)
-      require(scenery_.frameOf(numbered("zoom", number)) != 0, numbered("no scene zoom", number));
+      require(scenery_.frameOf(numbered("zoom", number)) != 0, part, numbered("no scene zoom", number));
   }
   for (const auto& [scene, behaviours] : level_.scenes) {
     Needs needs{.scenes = {scene}};
     listAll(behaviours, level_, needs);
-    checkGameClip(scene, needs, false);
+    checkGameClip({{".scenes", "scene " + scene, {scene}}}, scene, needs, false);
   }
 }
 
 void TableCheck::checkDrawnNames(const std::string& scene) {
   for (const std::string& name : scenery_.hotspots(scene, level_.kind))
-    all_.scenes.insert(Router::sceneOfHotspot(name, level_.kind));
+    scenes_[Router::sceneOfHotspot(name, level_.kind)].insert(inDrawing(scene, "hotspot " + name));
   scenery_.eachLayer(scene, [&](const Layer& layer) {
-    for (const engine::Condition& condition : layer.conditions) all_.flagsRead.insert(condition.flag);
+    for (const engine::Condition& condition : layer.conditions)
+      flagsRead_[condition.flag].insert(inDrawing(scene, layer.name.empty() ? "a q:when" : "q:when of " + layer.name));
     if (level_.kind != Kind::FrameBound || flagOfPickup(layer.name).empty()) return;
-    all_.flagsSet.insert(flagOfPickup(layer.name));
-    all_.items.insert(level_.itemOfPickup(numberOfPickup(layer.name)));
+    const Part pickup = inDrawing(scene, "pickup " + layer.name);
+    flagsSet_[flagOfPickup(layer.name)].insert(pickup);
+    items_[level_.itemOfPickup(numberOfPickup(layer.name))].insert(pickup);
   });
 }
 
-void TableCheck::checkGameClip(const std::string& scene, const Needs& needs, bool anyDepth) {
+void TableCheck::checkGameClip(const Part& part, const std::string& scene, const Needs& needs, bool anyDepth) {
   Faults faults;
   checkWithin(scenery_.game(), scenery_.frameOf(scene), needs, anyDepth, faults);
-  for (const std::string& fault : faults) faults_.push_back(scene + ": " + fault);
+  record(needs, part);
+  for (const std::string& what : faults) faults_.push_back({part, "in " + scene + ": " + what});
 }
 
 // A room's copy of a clip may lack its pieces, but one copy must be whole, and all must have the frames.
 void TableCheck::checkClip(const ClipRule& rule) {
-  std::optional<Faults> fewest;
+  for (std::size_t hook = 0; hook < rule.hooks().size(); ++hook) {
+    Needs needs;
+    listAll(rule.hooks()[hook].behaviours, level_, needs);
+    record(needs, ofHook(rule, hook));
+  }
+  std::optional<std::vector<TableFault>> fewest;
   for (const auto& [scene, frame] : scenery_.game().labels) {
     const Timeline* clip = clipIn(scene, rule.path());
     if (!clip) continue;
-    const std::string where = scene + ": " + rule.path();
-    for (const ClipRule::Hook& hook : rule.hooks()) {
+    for (std::size_t hook = 0; hook < rule.hooks().size(); ++hook) {
+      const ClipRule::Hook& each = rule.hooks()[hook];
       const bool fits =
-          hook.isLast ? hook.frame == clip->frames || (hook.frame == 0 && clip->frames > rule.hooks().end()[-2].frame)
-                      : hook.frame <= clip->frames;
-      require(fits, where + numbered(" has the wrong number of frames: ", clip->frames));
+          each.isLast ? each.frame == clip->frames || (each.frame == 0 && clip->frames > rule.hooks().end()[-2].frame)
+                      : each.frame <= clip->frames;
+      require(fits, ofHook(rule, hook), "in " + scene + numbered(" the clip has ", clip->frames) + " frames");
     }
-    Faults faults = faultsOfCopy(rule, *clip, scene);
-    for (std::string& fault : faults) fault = where + ": " + fault;
+    std::vector<TableFault> faults = faultsOfCopy(rule, *clip, scene);
     if (!fewest || faults.size() < fewest->size()) fewest = faults;
   }
-  for (const std::string& fault : fewest.value_or(Faults{"no scene has the clip " + rule.path()}))
-    faults_.push_back(fault);
+  if (!fewest) return faults_.push_back({{ofClip(rule)}, "no scene has this clip"});
+  faults_.insert(faults_.end(), fewest->begin(), fewest->end());
 }
 
-TableCheck::Faults TableCheck::faultsOfCopy(const ClipRule& rule, const Timeline& clip, const std::string& scene) {
-  Faults faults;
-  for (const ClipRule::Hook& hook : rule.hooks()) {
+std::vector<TableFault> TableCheck::faultsOfCopy(const ClipRule& rule, const Timeline& clip, const std::string& scene) {
+  std::vector<TableFault> faults;
+  for (std::size_t hook = 0; hook < rule.hooks().size(); ++hook) {
+    const ClipRule::Hook& each = rule.hooks()[hook];
     Needs needs;
-    listAll(hook.behaviours, level_, needs);
-    checkWithin(clip, hook.isLast ? clip.frames : hook.frame, needs, false, faults);
+    listAll(each.behaviours, level_, needs);
+    Faults found;
+    checkWithin(clip, each.isLast ? clip.frames : each.frame, needs, false, found);
     for (const std::string& sibling : needs.siblings) {
-      if (!clipIn(scene, sibling)) faults.push_back("no sibling " + sibling);
+      if (!clipIn(scene, sibling)) found.push_back("no sibling " + sibling);
     }
+    for (const std::string& what : found) faults.push_back({ofHook(rule, hook), "in " + scene + ": " + what});
   }
   return faults;
 }
 
-void TableCheck::checkUse(const UseRule& rule) {
-  const std::string where = rule.scene + ": " + rule.target;
+void TableCheck::checkUse(const UseRule& rule, int number) {
+  const Row row = ofRule(rule, number);
+  for (int item : rule.items) {
+    items_[item].insert({row, ".items"});
+    flagsSet_[rule.flagFor(item)].insert({row, ".flag"});
+  }
+  for (const std::string& flag : rule.needs) flagsRead_[flag].insert({row, ".needs"});
+  Needs then;
+  listAll(rule.then, level_, then);
+  record(then, {row, ".then"});
+
+  if (scenery_.frameOf(rule.scene) == 0) return faults_.push_back({{row, ".scene"}, "no scene " + rule.scene});
   const Timeline* target = clipIn(rule.scene, rule.target);
-  require(target, where + " is not there to be used");
-  if (!target) return;
-  Needs needs{.items = {rule.items.begin(), rule.items.end()}, .frames = {rule.frame}};
-  needs.reads(rule.needs);
-  for (int item : rule.items) needs.flagsSet.insert(rule.flagFor(item));
-  listAll(rule.then, level_, needs);
+  if (!target) return faults_.push_back({{row, ".target"}, "no " + rule.target + " in " + rule.scene});
   Faults faults;
-  checkWithin(*target, rule.frame, needs, false, faults);
-  for (const std::string& fault : faults) faults_.push_back(where + ": " + fault);
-  for (const std::string& sibling : needs.siblings)
-    require(clipIn(rule.scene, sibling), where + ": no sibling " + sibling);
+  checkWithin(*target, rule.frame, Needs{.frames = {rule.frame}}, false, faults);
+  for (const std::string& what : faults) faults_.push_back({{row, ".frame"}, what});
+  faults.clear();
+  checkWithin(*target, rule.frame, then, false, faults);
+  for (const std::string& sibling : then.siblings) {
+    if (!clipIn(rule.scene, sibling)) faults.push_back("no sibling " + sibling);
+  }
+  for (const std::string& what : faults) faults_.push_back({{row, ".then"}, what});
 }
 
 void TableCheck::checkTotals() {
-  all_.scenes.insert(Flags::firstRoom);
-  all_.flagsRead.insert(level_.spent.flag);
-  all_.items.insert(level_.spent.items.begin(), level_.spent.items.end());
-  for (const Item& item : level_.items) all_.scenes.insert(item.view);
-  for (auto* names : {&all_.scenes, &all_.flagsRead, &all_.flagsSet, &all_.cues}) names->erase("");
-
-  for (const std::string& scene : all_.scenes)
-    require(scenery_.frameOf(scene) != 0, "something leads to " + scene + ", which is not drawn");
-  for (const auto& [scene, frame] : scenery_.game().labels) {
-    require(!(isRoom(scene) || isCloseUp(scene) || isView(scene)) || all_.scenes.contains(scene),
-            "nothing leads to " + scene);
+  scenes_[Flags::firstRoom].insert(wholeLevel);
+  if (!level_.spent.flag.empty()) flagsRead_[level_.spent.flag].insert({spentItems.row, "flag"});
+  for (int item : level_.spent.items) items_[item].insert({spentItems.row, "items"});
+  for (const Item& item : level_.items) {
+    if (!item.view.empty()) scenes_[item.view].insert({{".items", numbered("item ", item.id), {item.name}}, "view"});
   }
-  for (const std::string& flag : all_.flagsRead) require(all_.flagsSet.contains(flag), "nothing sets the flag " + flag);
-  for (const std::string& cue : all_.cues) require(module_.sounds.contains(cue), "no sound " + cue);
-  for (int item : all_.items) require(level_.item(item), numbered("no item ", item));
+
+  for (const auto& [scene, askers] : scenes_) {
+    if (scenery_.frameOf(scene) != 0) continue;
+    for (const Part& part : askers) faults_.push_back({part, "leads to " + scene + ", which is not drawn"});
+  }
+  for (const auto& [scene, frame] : scenery_.game().labels) {
+    const bool reachable = !(isRoom(scene) || isCloseUp(scene) || isView(scene)) || scenes_.contains(scene);
+    require(reachable, inDrawing(scene, "the scene"), "nothing leads here");
+  }
+  for (const auto& [flag, askers] : flagsRead_) {
+    if (flagsSet_.contains(flag)) continue;
+    for (const Part& part : askers) faults_.push_back({part, "reads the flag " + flag + ", which nothing sets"});
+  }
+  for (const auto& [cue, askers] : cues_) {
+    if (module_.sounds.contains(cue)) continue;
+    for (const Part& part : askers) faults_.push_back({part, "plays the sound " + cue + ", which the module lacks"});
+  }
+  for (const auto& [item, askers] : items_) {
+    if (level_.item(item)) continue;
+    for (const Part& part : askers) faults_.push_back({part, numbered("names item ", item) + ", which .items lacks"});
+  }
 }
 
-// Checks what can be checked on one frame of one clip, and keeps the rest for the totals.
+// Two rows that set one flag are most often one row copied and not changed; a level may mean it, and says so.
+void TableCheck::checkSharedFlags() {
+  const std::set<std::string> shared(level_.sharedFlags.begin(), level_.sharedFlags.end());
+  for (const auto& [flag, setters] : flagsSet_) {
+    std::vector<Part> rows;
+    for (const Part& part : setters) {
+      if (std::ranges::none_of(rows, [&](const Part& row) { return row.row.name == part.row.name; }))
+        rows.push_back(part);
+    }
+    if (shared.contains(flag)) {
+      require(rows.size() > 1, {{".sharedFlags", "shared flags", {flag}}},
+              "only " + rows[0].row.name + " sets " + flag);
+      continue;
+    }
+    if (rows.size() < 2) continue;
+    for (const Part& row : rows) {
+      std::string others;
+      for (const Part& other : rows) {
+        if (other.row.name != row.row.name) others += (others.empty() ? "" : " and ") + other.row.name;
+      }
+      const std::string verb = rows.size() > 2 ? " do" : " does";
+      faults_.push_back({row, "sets " + flag + ", as " + others + verb + "; if both may, list it in .sharedFlags"});
+    }
+  }
+  for (const std::string& flag : shared)
+    require(flagsSet_.contains(flag), {{".sharedFlags", "shared flags", {flag}}}, "nothing sets " + flag);
+}
+
+// Checks what can be checked on one frame of one clip.
 void TableCheck::checkWithin(const Timeline& clip, int frame, const Needs& needs, bool anyDepth, Faults& faults) {
   for (const auto& [name, frames] : needs.children) {
     const Layer* child = scenery_.find(clip, frame, name, anyDepth);
@@ -133,10 +231,18 @@ void TableCheck::checkWithin(const Timeline& clip, int frame, const Needs& needs
   for (int wanted : needs.frames) {
     if (wanted > clip.frames) faults.push_back(numbered("no frame ", wanted));
   }
-  for (auto names : {&Needs::flagsRead, &Needs::flagsSet, &Needs::scenes, &Needs::cues}) {
-    (all_.*names).insert((needs.*names).begin(), (needs.*names).end());
+}
+
+// Keeps what a part asks of the rest of the level, for the totals.
+void TableCheck::record(const Needs& needs, const Part& part) {
+  const std::pair<const std::set<std::string>*, Askers<std::string>*> names[] = {
+      {&needs.flagsRead, &flagsRead_}, {&needs.flagsSet, &flagsSet_}, {&needs.scenes, &scenes_}, {&needs.cues, &cues_}};
+  for (const auto& [asked, askers] : names) {
+    for (const std::string& name : *asked) {
+      if (!name.empty()) (*askers)[name].insert(part);
+    }
   }
-  all_.items.insert(needs.items.begin(), needs.items.end());
+  for (int item : needs.items) items_[item].insert(part);
 }
 
 const Timeline* TableCheck::clipIn(const std::string& scene, const std::string& path) const {
@@ -144,6 +250,14 @@ const Timeline* TableCheck::clipIn(const std::string& scene, const std::string& 
   return layer ? module_.timelineOf(*layer) : nullptr;
 }
 
-void TableCheck::require(bool holds, const std::string& fault) {
-  if (!holds) faults_.push_back(fault);
+void TableCheck::require(bool holds, const Part& part, const std::string& what) {
+  if (!holds) faults_.push_back({part, what});
+}
+
+std::string describe(const TableFault& fault, int level) {
+  const Row& row = fault.at.row;
+  const std::string where = row.section.empty()
+                                ? "assets/levels/" + levelFolder(level) + "/" + row.quoted.front() + ".svg"
+                                : LevelSource(level).where(row.section, row.quoted);
+  return where + ": " + row.name + (fault.at.field.empty() ? "" : ", " + fault.at.field) + ": " + fault.what;
 }

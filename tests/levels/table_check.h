@@ -2,34 +2,66 @@
 
 #include "runtime/scenery.h"
 
-// Holds a level's table against its module.
+// Where in a level a fault lies: a row of its table, or a scene's drawing.
+struct Row {
+  std::string section;              // The table's field that holds the row, like ".clips"; "" for a drawing.
+  std::string name;                 // "clip img.s3", "rule 2 (zoom8 img)", or the scene whose drawing it is.
+  std::vector<std::string> quoted;  // What the row's line quotes, to find it by.
+
+  auto operator<=>(const Row&) const = default;
+};
+
+// What a row asks for, and in which of its parts.
+struct Part {
+  Row row;
+  std::string field;  // "LastFrame{15}", "items"; "" for the whole row.
+
+  auto operator<=>(const Part&) const = default;
+};
+
+struct TableFault {
+  Part at;
+  std::string what;
+};
+
+// Holds a level's table against its module, and against itself.
 class TableCheck {
  public:
   TableCheck(const runtime::Level& level, const engine::Module& module);
 
-  // One line for each thing that one of them names and the other lacks.
-  const std::vector<std::string>& faults() const { return faults_; }
+  // One for each thing that one of them names and the other lacks, and each flag that two rows set unasked.
+  const std::vector<TableFault>& faults() const { return faults_; }
   // Every flag that play can set.
-  const std::set<std::string>& flags() const { return all_.flagsSet; }
+  std::set<std::string> flags() const;
 
  private:
   using Faults = std::vector<std::string>;
+  template <typename Name>
+  using Askers = std::map<Name, std::set<Part>>;
 
   void checkScenes();
   void checkDrawnNames(const std::string& scene);
-  void checkGameClip(const std::string& scene, const runtime::Needs& needs, bool anyDepth);
+  void checkGameClip(const Part& part, const std::string& scene, const runtime::Needs& needs, bool anyDepth);
   void checkClip(const runtime::ClipRule& rule);
-  Faults faultsOfCopy(const runtime::ClipRule& rule, const engine::Timeline& clip, const std::string& scene);
-  void checkUse(const runtime::UseRule& rule);
+  std::vector<TableFault> faultsOfCopy(const runtime::ClipRule& rule, const engine::Timeline& clip,
+                                       const std::string& scene);
+  void checkUse(const runtime::UseRule& rule, int number);
   void checkTotals();
+  void checkSharedFlags();
 
   void checkWithin(const engine::Timeline& clip, int frame, const runtime::Needs& needs, bool anyDepth, Faults& faults);
+  void record(const runtime::Needs& needs, const Part& part);
   const engine::Timeline* clipIn(const std::string& scene, const std::string& path) const;
-  void require(bool holds, const std::string& fault);
+  void require(bool holds, const Part& part, const std::string& what);
 
   const runtime::Level& level_;
   const engine::Module& module_;
   runtime::Scenery scenery_;
-  runtime::Needs all_;
-  Faults faults_;
+  Askers<std::string> flagsRead_, flagsSet_, scenes_, cues_;
+  Askers<int> items_;
+  std::vector<TableFault> faults_;
 };
+
+// "levels/01/level.cpp:47: clip img.s3, LastFrame{15}: no s2 on frame 15", or for a drawing
+// "assets/levels/01/zoom8.svg: nothing leads here".
+std::string describe(const TableFault& fault, int level);
