@@ -18,6 +18,9 @@ struct Item {
   std::string name;
   bool counted = false;  // Shows its count from 1 up.
   std::string view;      // The inspection view that selecting it opens.
+  // What its picture is called in the drawings, if not its name in lower camel case ("Red Pencil": redPencil), as
+  // where items share a name.
+  std::string picture;
 };
 
 // Once the flag holds, these items leave when their view is closed.

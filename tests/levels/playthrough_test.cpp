@@ -1,5 +1,6 @@
+#include "item_pictures.h"
+#include "level_source.h"
 #include "playing.h"
-#include "table_check.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ TEST_P(EveryLevel, TableAndModuleAgree) {
   drive::Driver driver({.level = GetParam()});
   const TableCheck check = checkTable(driver);
   for (const TableFault& fault : check.faults()) ADD_FAILURE() << describe(fault, GetParam());
+}
+
+TEST_P(EveryLevel, ItemsAndTheirPicturesAgree) {
+  const std::string items = "assets/levels/" + levelFolder(GetParam()) + "/items.svg";
+  for (const TableFault& fault : itemPictureFaults(levels::tables().at(GetParam())(), SOURCE_FOLDER "/" + items, items))
+    ADD_FAILURE() << describe(fault, GetParam());
 }
 
 TEST_P(EveryLevel, TheSolutionDoesEverythingInsideTheShell) {
