@@ -254,10 +254,14 @@ void TableCheck::require(bool holds, const Part& part, const std::string& what) 
   if (!holds) faults_.push_back({part, what});
 }
 
+std::string summary(const TableFault& fault) {
+  return fault.at.row.name + (fault.at.field.empty() ? "" : ", " + fault.at.field) + ": " + fault.what;
+}
+
 std::string describe(const TableFault& fault, int level) {
   const Row& row = fault.at.row;
   const std::string where = row.section.empty()
                                 ? "assets/levels/" + levelFolder(level) + "/" + row.quoted.front() + ".svg"
                                 : LevelSource(level).where(row.section, row.quoted);
-  return where + ": " + row.name + (fault.at.field.empty() ? "" : ", " + fault.at.field) + ": " + fault.what;
+  return where + ": " + summary(fault);
 }

@@ -62,6 +62,8 @@ class TableCheck {
   std::vector<TableFault> faults_;
 };
 
-// "levels/01/level.cpp:47: clip img.s3, LastFrame{15}: no s2 on frame 15", or for a drawing
-// "assets/levels/01/zoom8.svg: nothing leads here".
+// "clip img.s3, LastFrame{15}: in zoom8: no s2 on frame 15".
+std::string summary(const TableFault& fault);
+// The summary after the line at fault: "levels/01/level.cpp:47: clip img.s3...", or for a drawing
+// "assets/levels/01/zoom8.svg: the scene: nothing leads here".
 std::string describe(const TableFault& fault, int level);
