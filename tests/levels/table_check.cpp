@@ -13,7 +13,7 @@ namespace {
 const Part title{{".kind", "the title"}};
 const Part bar{{".kind", "the bar"}};
 const Part wholeLevel{{".kind", "the level"}};
-const Part spentItems{{".spent", "spent items"}};
+const Row spentItems{".spent", "spent items"};
 
 Part inDrawing(const std::string& scene, const std::string& what) {
   return {{"", what, {scene}}};
@@ -161,8 +161,8 @@ void TableCheck::checkUse(const UseRule& rule, int number) {
 
 void TableCheck::checkTotals() {
   scenes_[Flags::firstRoom].insert(wholeLevel);
-  if (!level_.spent.flag.empty()) flagsRead_[level_.spent.flag].insert({spentItems.row, "flag"});
-  for (int item : level_.spent.items) items_[item].insert({spentItems.row, "items"});
+  if (!level_.spent.flag.empty()) flagsRead_[level_.spent.flag].insert({spentItems, "flag"});
+  for (int item : level_.spent.items) items_[item].insert({spentItems, "items"});
   for (const Item& item : level_.items) {
     if (!item.view.empty()) scenes_[item.view].insert({{".items", numbered("item ", item.id), {item.name}}, "view"});
   }
