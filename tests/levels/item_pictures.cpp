@@ -30,7 +30,7 @@ std::string drawnName(pugi::xml_node picture) {
   return reference.substr(reference.find('#') + 1);
 }
 
-Part partOf(const Item& item) {
+Cell cellOf(const Item& item) {
   std::vector<std::string> quoted{item.name};
   if (!item.picture.empty()) quoted.push_back(item.picture);
   return {{".items", runtime::numbered("item ", item.id) + " (" + item.name + ")", quoted}};
@@ -58,18 +58,18 @@ std::vector<TableFault> itemPictureFaults(const runtime::Level& level, const std
   for (const Item& item : level.items) {
     const std::string wanted = pictureOf(item);
     if (const auto [other, isNew] = idOfPicture.emplace(wanted, item.id); !isNew) {
-      faults.push_back({partOf(item), runtime::numbered("is drawn as " + wanted + ", as item ", other->second) +
+      faults.push_back({cellOf(item), runtime::numbered("is drawn as " + wanted + ", as item ", other->second) +
                                           " is; set .picture to tell them apart"});
       continue;
     }
     if (item.id < 1 || item.id > static_cast<int>(pictures.size())) {
-      faults.push_back({partOf(item), "has no picture in " + shownAs});
+      faults.push_back({cellOf(item), "has no picture in " + shownAs});
       continue;
     }
     const pugi::xml_node picture = pictures[item.id - 1];
     if (sameName(drawnName(picture), wanted)) continue;
     const std::string where = shownAs + ":" + std::to_string(file.where(picture).line);
-    faults.push_back({partOf(item), "its picture, at " + where + ", is " + drawnName(picture) + ", not " + wanted});
+    faults.push_back({cellOf(item), "its picture, at " + where + ", is " + drawnName(picture) + ", not " + wanted});
   }
   return faults;
 }

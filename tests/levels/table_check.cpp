@@ -10,12 +10,12 @@ using namespace runtime;
 
 namespace {
 
-const Part title{{".kind", "the title"}};
-const Part bar{{".kind", "the bar"}};
-const Part wholeLevel{{".kind", "the level"}};
+const Cell title{{".kind", "the title"}};
+const Cell bar{{".kind", "the bar"}};
+const Cell wholeLevel{{".kind", "the level"}};
 const Row spentItems{".spent", "spent items"};
 
-Part inDrawing(const std::string& scene, const std::string& what) {
+Cell inDrawing(const std::string& scene, const std::string& what) {
   return {{"", what, {scene}}};
 }
 
@@ -24,7 +24,7 @@ Row ofClip(const ClipRule& rule) {
 }
 
 // A hook is named by the entry that starts it.
-Part ofHook(const ClipRule& rule, std::size_t hook) {
+Cell ofHook(const ClipRule& rule, std::size_t hook) {
   if (hook == 0) return {ofClip(rule), "frame 1"};
   const ClipRule::Hook& each = rule.hooks()[hook];
   const std::string entry = each.isLast ? "LastFrame" : each.rests ? "Rest" : "Passing";
@@ -61,10 +61,10 @@ void TableCheck::checkScenes() {
     checkDrawnNames(scene);
   }
   for (const auto& [back, numbers] : level_.closeUps) {
-    const Part part{{".closeUps", "close-ups of " + back, {back}}};
-    require(scenery_.frameOf(back) != 0, part, "no scene " + back + " to go back to");
+    const Cell cell{{".closeUps", "close-ups of " + back, {back}}};
+    require(scenery_.frameOf(back) != 0, cell, "no scene " + back + " to go back to");
     for (int number : numbers)
-      require(scenery_.frameOf(numbered("zoom", number)) != 0, part, numbered("no scene zoom", number));
+      require(scenery_.frameOf(numbered("zoom", number)) != 0, cell, numbered("no scene zoom", number));
   }
   for (const auto& [scene, behaviours] : level_.scenes) {
     Needs needs{.scenes = {scene}};
@@ -80,17 +80,17 @@ void TableCheck::checkDrawnNames(const std::string& scene) {
     for (const engine::Condition& condition : layer.conditions)
       flagsRead_[condition.flag].insert(inDrawing(scene, layer.name.empty() ? "a q:when" : "q:when of " + layer.name));
     if (level_.kind != Kind::FrameBound || flagOfPickup(layer.name).empty()) return;
-    const Part pickup = inDrawing(scene, "pickup " + layer.name);
+    const Cell pickup = inDrawing(scene, "pickup " + layer.name);
     flagsSet_[flagOfPickup(layer.name)].insert(pickup);
     items_[level_.itemOfPickup(numberOfPickup(layer.name))].insert(pickup);
   });
 }
 
-void TableCheck::checkGameClip(const Part& part, const std::string& scene, const Needs& needs, bool anyDepth) {
+void TableCheck::checkGameClip(const Cell& cell, const std::string& scene, const Needs& needs, bool anyDepth) {
   Faults faults;
   checkWithin(scenery_.game(), scenery_.frameOf(scene), needs, anyDepth, faults);
-  record(needs, part);
-  for (const std::string& what : faults) faults_.push_back({part, "in " + scene + ": " + what});
+  record(needs, cell);
+  for (const std::string& what : faults) faults_.push_back({cell, "in " + scene + ": " + what});
 }
 
 // A room's copy of a clip may lack its pieces, but one copy must be whole, and all must have the frames.
@@ -169,7 +169,7 @@ void TableCheck::checkTotals() {
 
   for (const auto& [scene, askers] : scenes_) {
     if (scenery_.frameOf(scene) != 0) continue;
-    for (const Part& part : askers) faults_.push_back({part, "leads to " + scene + ", which is not drawn"});
+    for (const Cell& cell : askers) faults_.push_back({cell, "leads to " + scene + ", which is not drawn"});
   }
   for (const auto& [scene, frame] : scenery_.game().labels) {
     const bool reachable = !(isRoom(scene) || isCloseUp(scene) || isView(scene)) || scenes_.contains(scene);
@@ -177,15 +177,15 @@ void TableCheck::checkTotals() {
   }
   for (const auto& [flag, askers] : flagsRead_) {
     if (flagsSet_.contains(flag)) continue;
-    for (const Part& part : askers) faults_.push_back({part, "reads the flag " + flag + ", which nothing sets"});
+    for (const Cell& cell : askers) faults_.push_back({cell, "reads the flag " + flag + ", which nothing sets"});
   }
   for (const auto& [cue, askers] : cues_) {
     if (module_.sounds.contains(cue)) continue;
-    for (const Part& part : askers) faults_.push_back({part, "plays the sound " + cue + ", which the module lacks"});
+    for (const Cell& cell : askers) faults_.push_back({cell, "plays the sound " + cue + ", which the module lacks"});
   }
   for (const auto& [item, askers] : items_) {
     if (level_.item(item)) continue;
-    for (const Part& part : askers) faults_.push_back({part, numbered("names item ", item) + ", which .items lacks"});
+    for (const Cell& cell : askers) faults_.push_back({cell, numbered("names item ", item) + ", which .items lacks"});
   }
 }
 
@@ -193,10 +193,10 @@ void TableCheck::checkTotals() {
 void TableCheck::checkSharedFlags() {
   const std::set<std::string> shared(level_.sharedFlags.begin(), level_.sharedFlags.end());
   for (const auto& [flag, setters] : flagsSet_) {
-    std::vector<Part> rows;
-    for (const Part& part : setters) {
-      if (std::ranges::none_of(rows, [&](const Part& row) { return row.row.name == part.row.name; }))
-        rows.push_back(part);
+    std::vector<Cell> rows;
+    for (const Cell& cell : setters) {
+      if (std::ranges::none_of(rows, [&](const Cell& row) { return row.row.name == cell.row.name; }))
+        rows.push_back(cell);
     }
     if (shared.contains(flag)) {
       require(rows.size() > 1, {{".sharedFlags", "shared flags", {flag}}},
@@ -204,9 +204,9 @@ void TableCheck::checkSharedFlags() {
       continue;
     }
     if (rows.size() < 2) continue;
-    for (const Part& row : rows) {
+    for (const Cell& row : rows) {
       std::string others;
-      for (const Part& other : rows) {
+      for (const Cell& other : rows) {
         if (other.row.name != row.row.name) others += (others.empty() ? "" : " and ") + other.row.name;
       }
       const std::string verb = rows.size() > 2 ? " do" : " does";
@@ -233,16 +233,16 @@ void TableCheck::checkWithin(const Timeline& clip, int frame, const Needs& needs
   }
 }
 
-// Keeps what a part asks of the rest of the level, for the totals.
-void TableCheck::record(const Needs& needs, const Part& part) {
+// Keeps what a cell asks of the rest of the level, for the totals.
+void TableCheck::record(const Needs& needs, const Cell& cell) {
   const std::pair<const std::set<std::string>*, Askers<std::string>*> names[] = {
       {&needs.flagsRead, &flagsRead_}, {&needs.flagsSet, &flagsSet_}, {&needs.scenes, &scenes_}, {&needs.cues, &cues_}};
   for (const auto& [asked, askers] : names) {
     for (const std::string& name : *asked) {
-      if (!name.empty()) (*askers)[name].insert(part);
+      if (!name.empty()) (*askers)[name].insert(cell);
     }
   }
-  for (int item : needs.items) items_[item].insert(part);
+  for (int item : needs.items) items_[item].insert(cell);
 }
 
 const Timeline* TableCheck::clipIn(const std::string& scene, const std::string& path) const {
@@ -250,8 +250,8 @@ const Timeline* TableCheck::clipIn(const std::string& scene, const std::string& 
   return layer ? module_.timelineOf(*layer) : nullptr;
 }
 
-void TableCheck::require(bool holds, const Part& part, const std::string& what) {
-  if (!holds) faults_.push_back({part, what});
+void TableCheck::require(bool holds, const Cell& cell, const std::string& what) {
+  if (!holds) faults_.push_back({cell, what});
 }
 
 std::string summary(const TableFault& fault) {

@@ -11,16 +11,16 @@ struct Row {
   auto operator<=>(const Row&) const = default;
 };
 
-// What a row asks for, and in which of its parts.
-struct Part {
+// A row and one of its fields: where a thing is asked for.
+struct Cell {
   Row row;
   std::string field;  // "LastFrame{15}", "items"; "" for the whole row.
 
-  auto operator<=>(const Part&) const = default;
+  auto operator<=>(const Cell&) const = default;
 };
 
 struct TableFault {
-  Part at;
+  Cell at;
   std::string what;
 };
 
@@ -37,11 +37,11 @@ class TableCheck {
  private:
   using Faults = std::vector<std::string>;
   template <typename Name>
-  using Askers = std::map<Name, std::set<Part>>;
+  using Askers = std::map<Name, std::set<Cell>>;
 
   void checkScenes();
   void checkDrawnNames(const std::string& scene);
-  void checkGameClip(const Part& part, const std::string& scene, const runtime::Needs& needs, bool anyDepth);
+  void checkGameClip(const Cell& cell, const std::string& scene, const runtime::Needs& needs, bool anyDepth);
   void checkClip(const runtime::ClipRule& rule);
   std::vector<TableFault> faultsOfCopy(const runtime::ClipRule& rule, const engine::Timeline& clip,
                                        const std::string& scene);
@@ -50,9 +50,9 @@ class TableCheck {
   void checkSharedFlags();
 
   void checkWithin(const engine::Timeline& clip, int frame, const runtime::Needs& needs, bool anyDepth, Faults& faults);
-  void record(const runtime::Needs& needs, const Part& part);
+  void record(const runtime::Needs& needs, const Cell& cell);
   const engine::Timeline* clipIn(const std::string& scene, const std::string& path) const;
-  void require(bool holds, const Part& part, const std::string& what);
+  void require(bool holds, const Cell& cell, const std::string& what);
 
   const runtime::Level& level_;
   const engine::Module& module_;
