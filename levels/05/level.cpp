@@ -50,9 +50,8 @@ Level level05() {
           {"door1", Waits{"num3_corrected"}, LastFrame{2}},
           {"m1zm1", TapOpen{"num1_corrected"}, LastFrame{}, Reveals{Tape, "tape_taken"}},
           {"m1zm2", TapOpen{"num2_corrected"}, LastFrame{}, Reveals{BrassKey, "key1_taken"}},
-          {"m1zm3", SequenceLock{4, {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4},
-                                 {"num3_corrected", {"num22_corrected"}}},
-                    LastFrame{}, GoesTo{"main1"}},
+          // Each toy's rail shows one peg per press: face k holds k - 1 pegs.
+          {"m1zm3", DialLock{{4, 8, 6, 3}, {"num3_corrected", {"num22_corrected"}}}, LastFrame{}, GoesTo{"main1"}},
           {"m1zm4", UseTarget{"i4_hit"}, LastFrame{}},
           {"m2zm5", TapOpen{"num5_corrected"}, LastFrame{}},
           {"m2zm6", Waits{"i3_hit"},
