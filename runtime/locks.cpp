@@ -62,15 +62,22 @@ void SequenceLock::run(const Spot& spot) const {
   armLock({row, answer}, [this](const Puzzle& own, Lock& tested, int number) {
     const bool right = tested.Checkcount < tested.ansarr.size() && tested.ansarr[tested.Checkcount] == number;
     tested.Checkcount = right ? tested.Checkcount + 1 : 0;
-    if (glows && right) own.piece(number).setGlow(pieceGlow);
-    for (int each = 1; !right && each <= buttons; ++each) own.piece(each).setGlow({});
+    const engine::Clip pressed = own.piece(number);
+    if (glows && right) pressed.setGlow(pieceGlow);
+    if (tallies && right) pressed.gotoAndStop(pressed.frame() + 1);
+    for (int each = 1; !right && each <= buttons; ++each) {
+      own.piece(each).setGlow({});
+      if (tallies) own.piece(each).gotoAndStop(1);
+    }
     if (tested.Checkcount == tested.ansarr.size()) tested.open();
   });
 }
 
 void SequenceLock::list(const Level& level, Needs& needs) const {
   opens.list(level, needs);
-  listPieces(piecePrefix(level, prefix), std::vector(buttons, 1), needs);
+  std::vector<int> frames(buttons, 1);
+  for (int button : answer) frames.at(button - 1) += tallies ? 1 : 0;
+  listPieces(piecePrefix(level, prefix), frames, needs);
 }
 
 void Keypad::run(const Spot& spot) const {

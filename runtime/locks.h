@@ -20,7 +20,8 @@ struct SequenceLock {
   int buttons;
   std::vector<int> answer;
   Opens opens;
-  bool glows = false;  // The buttons pressed so far.
+  bool glows = false;    // The buttons pressed so far.
+  bool tallies = false;  // Each button's frame k shows that it was pressed k - 1 times so far.
   std::string prefix;
 
   void run(const Spot& spot) const;

@@ -50,8 +50,9 @@ Level level05() {
           {"door1", Waits{"num3_corrected"}, LastFrame{2}},
           {"m1zm1", TapOpen{"num1_corrected"}, LastFrame{}, Reveals{Tape, "tape_taken"}},
           {"m1zm2", TapOpen{"num2_corrected"}, LastFrame{}, Reveals{BrassKey, "key1_taken"}},
-          // Each toy's rail shows one peg per press: face k holds k - 1 pegs.
-          {"m1zm3", DialLock{{4, 8, 6, 3}, {"num3_corrected", {"num22_corrected"}}}, LastFrame{}, GoesTo{"main1"}},
+          {"m1zm3", SequenceLock{.buttons = 4, .answer = {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4},
+                                 .opens = {"num3_corrected", {"num22_corrected"}}, .tallies = true},
+                    LastFrame{}, GoesTo{"main1"}},
           {"m1zm4", UseTarget{"i4_hit"}, LastFrame{}},
           {"m2zm5", TapOpen{"num5_corrected"}, LastFrame{}},
           {"m2zm6", Waits{"i3_hit"},

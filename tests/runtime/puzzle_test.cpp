@@ -76,6 +76,18 @@ TEST_F(Puzzles, AWrongPressIsNoFirstPressAndOnePastTheEndIsWrong) {
   EXPECT_TRUE(holds("solved"));
 }
 
+TEST_F(Puzzles, TalliedButtonsCountTheirRightPressesAndAWrongOneEmptiesThemAll) {
+  level.kind = Kind::LabelBound;
+  enter(pieces("a", 2, 4),
+        {"lock", SequenceLock{.buttons = 2, .answer = {1, 1, 2}, .opens = {"solved"}, .tallies = true}, LastFrame{}});
+  tap("a1 a1");
+  EXPECT_EQ(faces("a", 2), "31");
+  tap("a1");
+  EXPECT_EQ(faces("a", 2), "11") << "a third press of the first button is wrong";
+  tap("a1 a1 a2");
+  EXPECT_TRUE(holds("solved"));
+}
+
 TEST_F(Puzzles, OnlyTheLockArmedLastAnswersAndAShorterAnswerIsNeverOverrun) {
   level.kind = Kind::LabelBound;
   scenes["zoom1"] = clip("first", 4, pieces("a", 1, 2));
