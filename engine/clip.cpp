@@ -262,6 +262,10 @@ Ticket Clip::eachFrame(Action action) const {
   return schedule({Task::Kind::EachFrame, *this, std::move(action)});
 }
 
+Ticket Clip::watch(Action action) const {
+  return schedule({Task::Kind::Watch, *this, std::move(action)});
+}
+
 Ticket Clip::tweenTo(Point target, double seconds, Action done, Easing easing) const {
   return schedule({Task::Kind::Tween, *this, std::move(done), seconds * 1000, position(), target, easing});
 }

@@ -123,6 +123,8 @@ class Clip {
   Ticket every(double ms, Action action) const;
   // Runs on every frame of the stage, after all timelines have moved.
   Ticket eachFrame(Action action) const;
+  // Runs after each frame in which anything happened: a check of the stage that a still stage need not wake for.
+  Ticket watch(Action action) const;
   // Replaces a tween of this clip that is still running.
   Ticket tweenTo(Point target, double seconds, Action done = {}, Easing easing = Easing::Out) const;
 

@@ -32,6 +32,7 @@ class Stage {
  private:
   double nextFrameTime() const;
   void runFrame();
+  void runWatches();
   void run(Task& task);
 
   World world_;
@@ -39,6 +40,7 @@ class Stage {
   std::shared_ptr<Node> root_;
   PointerTracker pointer_;
   long framesRun_ = 0;
+  unsigned watchedHappenings_ = 0;  // The count of happenings when the watches last ran.
 };
 
 }  // namespace engine
