@@ -207,6 +207,13 @@ void Clip::setFilter(std::function<bool(const Layer&)> shows) const {
   redraw();
 }
 
+void Clip::foresee(std::function<std::vector<std::string>()> labels) const {
+  Node* self = node();
+  if (!self) return;
+  self->foresight = std::move(labels);
+  ++self->world.happenings;
+}
+
 void Clip::redraw() const {
   if (Node* self = node()) self->world.changed = true;
 }

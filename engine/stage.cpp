@@ -63,8 +63,7 @@ double Stage::msUntilWork() const {
   const Scheduler& scheduler = world_.scheduler;
   if (scheduler.has(Task::Kind::Tween)) return 0;
   const bool watchesWait = scheduler.has(Task::Kind::Watch) && world_.happenings != watchedHappenings_;
-  const bool framesMatter =
-      scheduler.has(Task::Kind::EachFrame) || watchesWait || !playingClips(*root_, true).empty();
+  const bool framesMatter = scheduler.has(Task::Kind::EachFrame) || watchesWait || !playingClips(*root_, true).empty();
   return (framesMatter ? std::min(scheduler.nextDue(), nextFrameTime()) : scheduler.nextDue()) - scheduler.now();
 }
 
@@ -76,6 +75,15 @@ bool Stage::settled() const {
 DrawList Stage::draw() {
   world_.changed = false;
   return listDrawing(*root_, pointer_.hovered(), pointer_.pressed());
+}
+
+// Asking what lies one tap away can take a while, so it is asked again only after something happened.
+const DrawList& Stage::drawForeseen() {
+  if (foreseenHappenings_ != world_.happenings) {
+    foreseen_ = listForeseen(*root_);
+    foreseenHappenings_ = world_.happenings;
+  }
+  return foreseen_;
 }
 
 double Stage::nextFrameTime() const {

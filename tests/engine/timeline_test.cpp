@@ -188,3 +188,19 @@ TEST_F(Timeline, AWatchRunsOnceAfterSomethingHappensAndLetsAStillStageSleep) {
   runFrames(2);
   EXPECT_EQ(takeNotes(), "look look ");
 }
+
+TEST_F(Timeline, AForeseenLabelListsTheNewPicturesOfItsFrameBiggestFirst) {
+  const Clip root = show(R"x(
+    <g q:clip="game" q:frames="3" q:labels="room=1 closeUp=2 other=3">
+      <rect width="800" height="40" fill="#123"/>
+      <g q:on="2"><rect width="90" height="90" fill="#456"/><g q:clip="lid"><rect y="100" width="300" height="300" fill="#789"/></g></g>
+      <rect q:on="3" width="20" height="20" fill="#abc"/>
+    </g>)x");
+  const Clip game = root["game"];
+  EXPECT_TRUE(stage.drawForeseen().empty());
+  game.foresee([] { return std::vector<std::string>{"closeUp", "room", "nowhere"}; });
+  const engine::DrawList foreseen = stage.drawForeseen();
+  ASSERT_EQ(foreseen.size(), 2U) << "the bar that every frame shows, and the room that shows now, are left out";
+  EXPECT_NEAR(std::get<engine::DrawnPicture>(foreseen[0].content).box.w, 300, 2);
+  EXPECT_NEAR(std::get<engine::DrawnPicture>(foreseen[1].content).box.w, 90, 2);
+}
