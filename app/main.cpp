@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "app/game.h"
 #include "levels/catalog.h"
@@ -49,18 +48,19 @@ void show(app::Game& game, platform::Window& window) {
 }
 
 void play(app::Game& game, platform::Window& window, platform::DesktopSystem& system) {
-  auto woke = Clock::now();
+  auto advanced = Clock::now();
+  bool preparing = false;
   while (!system.exited()) {
-    // However much is going on, there is one round for each picture of the display.
-    const Milliseconds round(window.refreshMs());
-    const double planned = std::max(game.msUntilWork(), round.count());
-    std::this_thread::sleep_until(woke + round);
-    window.wait(planned - Milliseconds(Clock::now() - woke).count());
+    // Work keeps to one round for each picture of the display, but input is taken the moment it comes.
+    const double planned = std::max(game.msUntilWork(), window.refreshMs());
+    window.wait(preparing ? 0 : planned - Milliseconds(Clock::now() - advanced).count());
 
-    const auto before = std::exchange(woke, Clock::now());
-    game.advance(std::min(Milliseconds(woke - before).count(), planned + longestStallMs));
+    const auto before = std::exchange(advanced, Clock::now());
+    game.advance(std::min(Milliseconds(advanced - before).count(), planned + longestStallMs));
     while (const auto input = window.nextInput()) feed(game, *input, system);
     show(game, window);
+    // While the player looks, the pictures one tap away are made ready, one at a time.
+    preparing = game.msUntilWork() > window.refreshMs() && window.prepare(game.stage().drawForeseen());
   }
 }
 

@@ -207,6 +207,13 @@ void Clip::setFilter(std::function<bool(const Layer&)> shows) const {
   redraw();
 }
 
+void Clip::foresee(std::function<std::vector<std::string>()> labels) const {
+  Node* self = node();
+  if (!self) return;
+  self->foresight = std::move(labels);
+  ++self->world.happenings;
+}
+
 void Clip::redraw() const {
   if (Node* self = node()) self->world.changed = true;
 }
@@ -260,6 +267,10 @@ Ticket Clip::every(double ms, Action action) const {
 
 Ticket Clip::eachFrame(Action action) const {
   return schedule({Task::Kind::EachFrame, *this, std::move(action)});
+}
+
+Ticket Clip::watch(Action action) const {
+  return schedule({Task::Kind::Watch, *this, std::move(action)});
 }
 
 Ticket Clip::tweenTo(Point target, double seconds, Action done, Easing easing) const {

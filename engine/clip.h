@@ -105,6 +105,8 @@ class Clip {
   // Decides for every layer inside this clip whether it is shown. Call `redraw` when its answers change.
   void setFilter(std::function<bool(const Layer&)> shows) const;
   void redraw() const;
+  // Tells, whenever asked, which labels a tap may send this clip to next, so that their pictures can be made ready.
+  void foresee(std::function<std::vector<std::string>()> labels) const;
 
   // The pointer. A clip has one listener for each event and key: adding it again replaces it.
   void on(Pointer event, Listener listener, std::string_view key = {}) const;
@@ -123,6 +125,8 @@ class Clip {
   Ticket every(double ms, Action action) const;
   // Runs on every frame of the stage, after all timelines have moved.
   Ticket eachFrame(Action action) const;
+  // Runs after each frame in which anything happened: a check of the stage that a still stage need not wake for.
+  Ticket watch(Action action) const;
   // Replaces a tween of this clip that is still running.
   Ticket tweenTo(Point target, double seconds, Action done = {}, Easing easing = Easing::Out) const;
 

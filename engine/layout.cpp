@@ -5,13 +5,6 @@
 namespace engine {
 namespace {
 
-using Filter = std::function<bool(const Layer&)>;
-
-bool passes(const Filter* filter, const Layer& layer) {
-  if (filter) return (*filter)(layer);
-  return layer.conditions.empty() || layer.meetsConditions([](const std::string&) { return false; });
-}
-
 void place(Node& node, const Placed& inside, const Filter* filter, Layout& layout) {
   if (node.filter) filter = &node.filter;
   for (const auto& [layer, child] : node.children) {
@@ -43,6 +36,11 @@ bool isOpaqueAt(const Picture& picture, const Rect& box, Point local) {
 }
 
 }  // namespace
+
+bool passes(const Filter* filter, const Layer& layer) {
+  if (filter) return (*filter)(layer);
+  return layer.conditions.empty() || layer.meetsConditions([](const std::string&) { return false; });
+}
 
 Rect Placed::tapBox() const {
   if (overlay) return {};

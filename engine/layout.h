@@ -25,6 +25,10 @@ using Layout = std::vector<Placed>;
 
 Layout layOut(Node& root);
 
+using Filter = std::function<bool(const Layer&)>;
+// Whether a clip's filter (`Clip::setFilter`), or without one the layer's own conditions, let it show.
+bool passes(const Filter* filter, const Layer& layer);
+
 // The innermost named clip on top at that point; null where there is nothing, or a locked clip swallows the pointer.
 Node* hitTest(const Layout& layout, Point at);
 

@@ -1,5 +1,8 @@
 #include "engine/module.h"
 
+#include <functional>
+#include <ranges>
+
 namespace engine {
 
 bool Layer::existsOn(int frame) const {
@@ -13,6 +16,13 @@ Pose Layer::poseOn(int frame) const {
 
 bool Layer::meetsConditions(const std::function<bool(const std::string&)>& holds) const {
   return std::ranges::all_of(conditions, [&](const Condition& each) { return holds(each.flag) == each.holds; });
+}
+
+bool Timeline::drawsAlikeOnEveryFrame() const {
+  return std::ranges::all_of(layers, [this](const Layer& layer) {
+    const bool always = std::ranges::all_of(std::views::iota(1, frames + 1), [&](int frame) { return layer.existsOn(frame); });
+    return always && std::ranges::adjacent_find(layer.poses, std::not_equal_to()) == layer.poses.end();
+  });
 }
 
 const Timeline* Module::timelineOf(const Layer& layer) const {

@@ -64,6 +64,8 @@ struct FrameRange {
 struct Pose {
   Matrix matrix;
   double opacity = 1;
+
+  bool operator==(const Pose&) const = default;
 };
 
 // A layer is shown only while `flag` holds, or only while it does not.
@@ -96,6 +98,9 @@ struct Timeline {
   Autoplay autoplay = Autoplay::Never;
   bool handCursor = false;
   bool button = false;  // Shows hover and press.
+
+  // True when playing it changes nothing that shows: every layer on every frame, in one pose.
+  bool drawsAlikeOnEveryFrame() const;
 };
 
 struct Module {

@@ -91,6 +91,7 @@ void Node::placeChildren() {
   }
   sortChildren();
   world.changed = true;
+  ++world.happenings;
 }
 
 void Node::detach() {
@@ -98,6 +99,7 @@ void Node::detach() {
   world.bury(shared_from_this());
   std::erase_if(parent->children, [this](const Child& child) { return child.node.get() == this; });
   world.changed = true;
+  ++world.happenings;
 }
 
 void Node::sortChildren() {

@@ -65,6 +65,7 @@ struct Node : std::enable_shared_from_this<Node> {
   std::optional<Glow> glow;
   std::string text;
   std::function<bool(const Layer&)> filter;
+  std::function<std::vector<std::string>()> foresight;  // The labels that a tap may send this clip to next.
 
   std::vector<std::shared_ptr<Subscription>> subscriptions;
   bool handCursor = false;

@@ -60,6 +60,7 @@ void PointerTracker::send(Pointer event, const Clip& target) const {
     }
   }
   const World::Turn turn(root_.world);
+  ++root_.world.happenings;
   for (const auto& [clip, subscription] : audience) {
     if (clip && !subscription->removed) subscription->listener({clip, target, at_.value_or(Point{})});
   }

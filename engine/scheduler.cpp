@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 bool waitsOnClock(const Task& task) {
-  return task.alive() && task.kind != Task::Kind::EachFrame;
+  return task.alive() && task.kind != Task::Kind::EachFrame && task.kind != Task::Kind::Watch;
 }
 
 void moveTween(const Task& tween, double now) {

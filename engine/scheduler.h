@@ -8,7 +8,8 @@
 namespace engine {
 
 struct Task {
-  enum class Kind { Once, Repeating, EachFrame, Tween };
+  // A watch runs after a frame only if something happened since it last ran.
+  enum class Kind { Once, Repeating, EachFrame, Watch, Tween };
 
   Kind kind;
   Clip owner;

@@ -10,19 +10,26 @@ struct Playing {
   unsigned arrival;
 };
 
-void collectPlaying(Node& node, bool shown, std::vector<Playing>& found) {
+// Whether a playing clip can change what shows or run a script: if not, the machine need not wake for it.
+bool isSeen(const Node& node, bool shown) {
+  return !node.scripts.empty() || (shown && !node.timeline.drawsAlikeOnEveryFrame());
+}
+
+void collectPlaying(Node& node, bool shown, bool onlySeen, std::vector<Playing>& found) {
   shown = shown && node.visible;
-  // A decoration that nobody can see need not keep the machine awake.
+  // A decoration that nobody can see need not run at all.
   const bool matters = shown || node.timeline.autoplay == Autoplay::Never;
-  if (node.playing && node.timeline.frames > 1 && matters) found.push_back({Clip(node), node.arrivals});
+  if (node.playing && node.timeline.frames > 1 && matters && (!onlySeen || isSeen(node, shown))) {
+    found.push_back({Clip(node), node.arrivals});
+  }
   for (const Node::Child& child : node.children) {
-    if (child.node) collectPlaying(*child.node, shown, found);
+    if (child.node) collectPlaying(*child.node, shown, onlySeen, found);
   }
 }
 
-std::vector<Playing> playingClips(Node& root) {
+std::vector<Playing> playingClips(Node& root, bool onlySeen = false) {
   std::vector<Playing> found;
-  collectPlaying(root, true, found);
+  collectPlaying(root, true, onlySeen, found);
   return found;
 }
 
@@ -47,13 +54,16 @@ void Stage::advance(double ms) {
     if (next > end) break;
     if (next == nextFrameTime()) runFrame();
   }
+  // A timer's work is seen at once, rather than by waking for one more frame.
+  runWatches();
   if (world_.changed) pointer_.refresh();
 }
 
 double Stage::msUntilWork() const {
   const Scheduler& scheduler = world_.scheduler;
   if (scheduler.has(Task::Kind::Tween)) return 0;
-  const bool framesMatter = scheduler.has(Task::Kind::EachFrame) || !playingClips(*root_).empty();
+  const bool watchesWait = scheduler.has(Task::Kind::Watch) && world_.happenings != watchedHappenings_;
+  const bool framesMatter = scheduler.has(Task::Kind::EachFrame) || watchesWait || !playingClips(*root_, true).empty();
   return (framesMatter ? std::min(scheduler.nextDue(), nextFrameTime()) : scheduler.nextDue()) - scheduler.now();
 }
 
@@ -67,6 +77,15 @@ DrawList Stage::draw() {
   return listDrawing(*root_, pointer_.hovered(), pointer_.pressed());
 }
 
+// Asking what lies one tap away can take a while, so it is asked again only after something happened.
+const DrawList& Stage::drawForeseen() {
+  if (foreseenHappenings_ != world_.happenings) {
+    foreseen_ = listForeseen(*root_);
+    foreseenHappenings_ = world_.happenings;
+  }
+  return foreseen_;
+}
+
 double Stage::nextFrameTime() const {
   return static_cast<double>(framesRun_ + 1) * 1000 / framesPerSecond;
 }
@@ -78,11 +97,19 @@ void Stage::runFrame() {
     if (clip.playing() && clip.node()->arrivals == arrival) clip.node()->step();
   }
   for (const auto& task : world_.scheduler.all(Task::Kind::EachFrame)) run(*task);
+  runWatches();
+}
+
+void Stage::runWatches() {
+  if (world_.happenings == watchedHappenings_) return;
+  for (const auto& task : world_.scheduler.all(Task::Kind::Watch)) run(*task);
+  watchedHappenings_ = world_.happenings;
 }
 
 void Stage::run(Task& task) {
   if (!task.alive()) return;
   const World::Turn turn(world_);
+  ++world_.happenings;
   task.finished = task.kind == Task::Kind::Once || task.kind == Task::Kind::Tween;
   task.due += task.duration;
   if (task.action) task.action();

@@ -4,6 +4,7 @@
 
 #include "engine/clip.h"
 #include "engine/draw_list.h"
+#include "engine/foresight.h"
 #include "engine/pointer_tracker.h"
 #include "engine/world.h"
 
@@ -28,10 +29,13 @@ class Stage {
 
   bool needsDrawing() const { return world_.changed; }
   DrawList draw();
+  // The pictures of the scenes that one tap away could show (see `Clip::foresee`). Good until the stage next runs.
+  const DrawList& drawForeseen();
 
  private:
   double nextFrameTime() const;
   void runFrame();
+  void runWatches();
   void run(Task& task);
 
   World world_;
@@ -39,6 +43,9 @@ class Stage {
   std::shared_ptr<Node> root_;
   PointerTracker pointer_;
   long framesRun_ = 0;
+  unsigned watchedHappenings_ = 0;  // The count of happenings when the watches last ran.
+  DrawList foreseen_;
+  std::optional<unsigned> foreseenHappenings_;  // The count of happenings when `foreseen_` was listed.
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class World {
 
   Scheduler scheduler;
   bool changed = true;  // Since the stage was last drawn.
+  // Counts what may change what a watch sees: callbacks run, frames shown, clips added or removed.
+  unsigned happenings = 0;
   unsigned timesRaised = 0;
 
  private:

@@ -16,4 +16,10 @@ void tuneHeapForPictures() {
 #endif
 }
 
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace platform

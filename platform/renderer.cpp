@@ -8,8 +8,10 @@
 namespace platform {
 namespace {
 
-// Enough to go back and forth between a room and its close-ups without decoding.
+// Enough for a scene and those one tap away. Beyond those, a few more that were shown lately, so that leaving a
+// level gives most of its pictures' memory back.
 constexpr std::size_t canvasesCached = 8;
+constexpr std::size_t spareCanvases = 2;
 
 std::vector<SpriteOrder> ordersFor(const engine::DrawList& list, const Projection& projection) {
   std::vector<SpriteOrder> orders;
@@ -23,7 +25,7 @@ std::vector<SpriteOrder> ordersFor(const engine::DrawList& list, const Projectio
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& font, int width, int height)
-    : canvas_(width, height), sprites_(font, canvasesCached * width * height) {}
+    : canvas_(width, height), sprites_(font, canvasesCached * width * height, spareCanvases * width * height) {}
 
 void Renderer::draw(const engine::DrawList& list) {
   const Projection projection(box());
@@ -37,6 +39,15 @@ void Renderer::draw(const engine::DrawList& list) {
   damage_ = damageBetween(shown_, pieces);
   shown_ = std::move(pieces);
   for (const PixelBox& area : damage_) canvas_.compose(shown_, area);
+}
+
+bool Renderer::prepare(const engine::DrawList& foreseen) {
+  const Projection projection(box());
+  std::vector<SpriteOrder> orders;
+  for (const engine::Drawn& drawn : foreseen) {
+    if (const auto order = projection.orderFor(drawn)) orders.push_back(*order);
+  }
+  return sprites_.prepare(orders);
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) {

@@ -19,6 +19,8 @@ class Renderer {
 
   // Paints only what differs from the last list. A picture that will not decode is left out.
   void draw(const engine::DrawList& list);
+  // Makes ready one more sprite of what may be drawn next; false when all are ready or there is no room for more.
+  bool prepare(const engine::DrawList& foreseen);
   // What the last `draw` painted.
   const Damage& damage() const { return damage_; }
 

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/heap.h"
+
 namespace platform {
 namespace {
 
@@ -84,15 +86,53 @@ std::vector<std::shared_ptr<const Sprite>> SpriteCache::fetch(const std::vector<
   return sprites;
 }
 
-void SpriteCache::makeRoom(std::size_t pixels) {
-  std::size_t needed = pixels;
-  for (const auto& [key, entry] : entries_) needed += entry.sprite->size();
-  while (needed > budget_) {
-    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastFetch; });
-    if (oldest->second.lastFetch == fetches_) return;
-    needed -= oldest->second.sprite->size();
-    entries_.erase(oldest);
+bool SpriteCache::prepare(const std::vector<SpriteOrder>& foreseen) {
+  for (auto& [key, entry] : entries_) entry.foreseen = false;
+  const SpriteOrder* missing = nullptr;
+  for (const SpriteOrder& order : foreseen) {
+    const auto found = entries_.find(keyOf(order));
+    if (found != entries_.end()) {
+      found->second.foreseen = true;
+    } else if (!missing && std::holds_alternative<engine::DrawnPicture>(order.drawn->content)) {
+      missing = &order;
+    }
   }
+  if (!missing) return false;
+  const std::size_t pixels = static_cast<std::size_t>(missing->size.width()) * missing->size.height();
+  if (pixelsKept(false) + pixels > budget_) return false;
+  makeRoom(pixels);
+  entries_[keyOf(*missing)] = {std::make_shared<Sprite>(makePicture(*missing)), 0, true};
+  return true;
+}
+
+std::size_t SpriteCache::pixelsKept(bool countSpare) const {
+  std::size_t pixels = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (countSpare || isShown(entry) || entry.foreseen) pixels += entry.sprite->size();
+  }
+  return pixels;
+}
+
+// Spare sprites go first, the oldest of them first; foreseen ones only when those shown need their room.
+void SpriteCache::makeRoom(std::size_t pixels) {
+  std::size_t kept = pixelsKept(true);
+  std::size_t spare = kept - pixelsKept(false);
+  const auto rank = [](const auto& each) { return std::pair(each.second.foreseen, each.second.lastFetch); };
+  bool dropped = false;
+  while (kept + pixels > budget_ || spare > spare_) {
+    auto victim = entries_.end();
+    for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+      if (!isShown(each->second) && (victim == entries_.end() || rank(*each) < rank(*victim))) victim = each;
+    }
+    if (victim == entries_.end() || (victim->second.foreseen && kept + pixels <= budget_)) break;
+    const std::size_t size = victim->second.sprite->size();
+    kept -= size;
+    if (!victim->second.foreseen) spare -= size;
+    entries_.erase(victim);
+    dropped = true;
+  }
+  // The pixels of dropped sprites lie scattered in the heap, which would otherwise keep them.
+  if (dropped) giveBackFreeMemory();
 }
 
 }  // namespace platform

@@ -147,6 +147,10 @@ bool Window::needsDrawing() const {
   return state_->pictureLost;
 }
 
+bool Window::prepare(const engine::DrawList& foreseen) {
+  return state_->renderer && state_->renderer->prepare(foreseen);
+}
+
 void Window::show(const engine::DrawList& list) {
   SDL_Window* window = state_->window.get();
   bool whole = std::exchange(state_->pictureLost, false);

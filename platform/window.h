@@ -30,6 +30,8 @@ class Window {
   // True when the window has lost its picture, however still the stage is.
   bool needsDrawing() const;
   void show(const engine::DrawList& list);
+  // Makes ready one more picture of what may be shown next; false when there is nothing left to do.
+  bool prepare(const engine::DrawList& foreseen);
   void showHandCursor(bool hand);
   // From one picture of the display to the next.
   double refreshMs() const;

@@ -1,5 +1,7 @@
 #include "runtime/router.h"
 
+#include "engine/targets.h"
+
 #include "runtime/visit.h"
 
 namespace runtime {
@@ -7,6 +9,16 @@ namespace runtime {
 void Router::start() {
   visit_.gameMc.route([this](const engine::Clip& clip) { return accepts(clip.name()); },
                       [this](const engine::PointerEvent& event) { zoomfun(event); });
+  visit_.gameMc.foresee([this] { return scenesOneTapAway(); });
+}
+
+std::vector<std::string> Router::scenesOneTapAway() const {
+  const Level& level = visit_.level;
+  std::vector<std::string> scenes{level.backTarget(visit_.gameMc.label())};
+  for (const engine::Target& target : engine::listTargets(visit_.gameMc)) {
+    if (target.at) scenes.push_back(sceneOfHotspot(target.clip.name(), level.kind));
+  }
+  return scenes;
 }
 
 std::string Router::sceneOfHotspot(const std::string& name, Kind kind) {

@@ -23,6 +23,7 @@ class Router {
 
  private:
   bool accepts(const std::string& name) const;
+  std::vector<std::string> scenesOneTapAway() const;
   // A click on something that it accepts.
   void zoomfun(const engine::PointerEvent& event);
   void closeView();

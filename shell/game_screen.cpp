@@ -27,7 +27,7 @@ void GameScreen::enter() {
   prepareOptionsPanel();
   onPress(main["walk_btn"], [this] { walkthrough_Func(); });
   main["mc"].after(0, [this] { load(); });
-  main["mc"].eachFrame([this] { checkLastFrame(); });
+  main["mc"].watch([this] { checkLastFrame(); });
 }
 
 void GameScreen::coin_fun() {

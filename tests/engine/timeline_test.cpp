@@ -148,3 +148,59 @@ TEST_F(Timeline, AStillStageAsksForNoDrawingAndNoWaking) {
   ASSERT_TRUE(stage.needsDrawing());
   EXPECT_EQ(std::get<engine::DrawnText>(stage.draw().at(0).content).text, "12");
 }
+
+TEST_F(Timeline, APlayingClipWakesTheStageOnlyIfItsFramesCanShowOrDoSomething) {
+  const Clip root = show(R"x(
+    <g q:clip="spinner" q:frames="6"><rect width="9" height="9" q:tween="1-6 rotate(90)"/></g>
+    <g q:clip="pause" q:frames="6"><rect width="9" height="9"/></g>)x");
+  const auto wakes = [&](const Clip& clip) {
+    clip.play();
+    const bool woke = stage.msUntilWork() < 1e9;
+    clip.stop();
+    return woke;
+  };
+  EXPECT_TRUE(wakes(root["spinner"]));
+  EXPECT_FALSE(wakes(root["pause"])) << "its frames all draw alike";
+  root["pause"].bind(4, note("4"));
+  EXPECT_TRUE(wakes(root["pause"])) << "a script waits on one of its frames";
+  root["spinner"].setVisible(false);
+  EXPECT_FALSE(wakes(root["spinner"])) << "nobody can see it";
+
+  root["pause"].play();
+  runFrames(6);
+  EXPECT_EQ(takeNotes(), "4 ") << "it still plays when the stage does wake";
+}
+
+TEST_F(Timeline, AWatchRunsOnceAfterSomethingHappensAndLetsAStillStageSleep) {
+  const Clip root = show(R"x(<g q:clip="c" q:frames="3"/>)x");
+  root.watch(note("look"));
+  runFrames(3);
+  EXPECT_EQ(takeNotes(), "look ") << "the first frame is news";
+  EXPECT_GT(stage.msUntilWork(), 1e9);
+
+  root.after(100, [&] { root["c"].gotoAndStop(2); });
+  stage.advance(100);
+  EXPECT_EQ(takeNotes(), "look ") << "a timer's work is seen without waiting for a frame";
+  runFrames(30);
+  EXPECT_EQ(takeNotes(), "");
+
+  root["c"].play();
+  runFrames(2);
+  EXPECT_EQ(takeNotes(), "look look ");
+}
+
+TEST_F(Timeline, AForeseenLabelListsTheNewPicturesOfItsFrameBiggestFirst) {
+  const Clip root = show(R"x(
+    <g q:clip="game" q:frames="3" q:labels="room=1 closeUp=2 other=3">
+      <rect width="800" height="40" fill="#123"/>
+      <g q:on="2"><rect width="90" height="90" fill="#456"/><g q:clip="lid"><rect y="100" width="300" height="300" fill="#789"/></g></g>
+      <rect q:on="3" width="20" height="20" fill="#abc"/>
+    </g>)x");
+  const Clip game = root["game"];
+  EXPECT_TRUE(stage.drawForeseen().empty());
+  game.foresee([] { return std::vector<std::string>{"closeUp", "room", "nowhere"}; });
+  const engine::DrawList foreseen = stage.drawForeseen();
+  ASSERT_EQ(foreseen.size(), 2U) << "the bar that every frame shows, and the room that shows now, are left out";
+  EXPECT_NEAR(std::get<engine::DrawnPicture>(foreseen[0].content).box.w, 300, 2);
+  EXPECT_NEAR(std::get<engine::DrawnPicture>(foreseen[1].content).box.w, 90, 2);
+}

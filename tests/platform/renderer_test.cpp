@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <webp/encode.h>
+#include <map>
 
 #include <deque>
 #include <random>
@@ -161,7 +162,7 @@ TEST_F(Drawing, PaintingTheDamageEqualsPaintingAfresh) {
 }
 
 TEST_F(Drawing, TheCacheKeepsItsBudgetByDroppingWhatWasUsedLongestAgo) {
-  platform::SpriteCache cache(font, 250);
+  platform::SpriteCache cache(font, 250, 250);
   const auto fetch = [&](std::uint32_t color) {
     const Drawn drawn = plain(color, {0, 0, 10, 10});
     return std::weak_ptr(cache.fetch({{&drawn, {1, 1}, {0, 0, 10, 10}}}).at(0));
@@ -172,6 +173,38 @@ TEST_F(Drawing, TheCacheKeepsItsBudgetByDroppingWhatWasUsedLongestAgo) {
   fetch(black);
   EXPECT_FALSE(first.expired());
   EXPECT_TRUE(second.expired());
+}
+
+TEST_F(Drawing, TheCacheKeepsWhatIsShownAndForeseenButFewSpareSprites) {
+  platform::SpriteCache cache(font, 400, 150);
+  std::map<std::uint32_t, Drawn> drawings;
+  const auto order = [&](std::uint32_t color) {
+    drawings.try_emplace(color, plain(color, {0, 0, 10, 10}));
+    return platform::SpriteOrder{&drawings.at(color), {1, 1}, {0, 0, 10, 10}};
+  };
+  const auto fetch = [&](std::uint32_t color) { return std::weak_ptr(cache.fetch({order(color)}).at(0)); };
+  const auto prepare = [&](std::initializer_list<std::uint32_t> colors) {
+    std::vector<platform::SpriteOrder> orders;
+    for (std::uint32_t color : colors) orders.push_back(order(color));
+    return cache.prepare(orders);
+  };
+  const std::uint32_t green = 0xff00ff00, white = 0xffffffff, grey = 0xff808080;
+
+  const auto red1 = fetch(red);
+  EXPECT_TRUE(prepare({blue, black}));
+  EXPECT_TRUE(prepare({blue, black}));
+  EXPECT_FALSE(prepare({blue, black})) << "both are made";
+  const auto green1 = fetch(green);
+  fetch(white);
+  EXPECT_TRUE(red1.expired()) << "two spare sprites are over the spare budget";
+  EXPECT_FALSE(green1.expired());
+  EXPECT_FALSE(prepare({blue, black})) << "foreseen sprites stay";
+  EXPECT_TRUE(prepare({blue, black, grey})) << "a spare sprite gives way to a foreseen one";
+  EXPECT_TRUE(green1.expired());
+  EXPECT_FALSE(prepare({blue, black, grey, red})) << "no room beside what is shown and foreseen";
+
+  const auto shown = cache.fetch({order(red), order(green), order(white), order(grey), order(blue)});
+  EXPECT_EQ(shown.size(), 5U) << "what is shown gets its sprites over the budget";
 }
 
 }  // namespace
