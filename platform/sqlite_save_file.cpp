@@ -160,11 +160,14 @@ bool SqliteSaveFile::write(const Changes& changes) {
   return true;
 }
 
-// Written anew beside the copy and then put in its place, so that a kill never leaves half of a copy.
+// Written anew beside the copy and then put in its place, so that a kill never leaves half of a copy. The log is
+// emptied into the file first: then all that it holds is newer than the copy, and going back to where damage to the
+// log begins never goes back further than the copy would.
 void SqliteSaveFile::keepCopy() {
   if (!database_ || failing_) return;
   const fs::path fresh = copy_.string() + ".new";
   try {
+    database_->run("PRAGMA wal_checkpoint(TRUNCATE)");
     fs::remove(fresh);
     {
       Database copy(fresh);

@@ -231,15 +231,18 @@ TEST_F(Saves, ADamagedFileFallsBackOnTheLastGoodCopyOrElseOnTheRowsThatCanBeRead
   EXPECT_TRUE(fs::exists(file.string() + ".unreadable-2"));
 }
 
-TEST_F(Saves, DamageToTheLogThatAKillLeftIsToldAndKeptAside) {
+// Two runs that end in a kill; the log of the second is damaged near its start.
+TEST_F(Saves, DamageToTheLogThatAKillLeftIsToldAndGoesBackNoFurtherThanTheLastStart) {
   constexpr int commits = 40;
-  ASSERT_FALSE(inChild([&] {
-    auto saves = open();
-    for (double count = 1; count <= commits; ++count) {
-      saves.write({{shellStore, {{"count", count}}}, {levelStore, {{"count", count}}}});
-    }
-    return raise(SIGKILL) != 0;
-  }));
+  for (const int run : {0, 1}) {
+    ASSERT_FALSE(inChild([&] {
+      auto saves = open();
+      for (double count = run * commits + 1; count <= (run + 1) * commits; ++count) {
+        saves.write({{shellStore, {{"count", count}}}, {levelStore, {{"count", count}}}});
+      }
+      return raise(SIGKILL) != 0;
+    }));
+  }
   const std::string log = file.string() + "-wal";
   ASSERT_GT(fs::file_size(log), 4096U * 10);
   flip(log, 32 + 24 + 4096 * 4);
@@ -249,7 +252,9 @@ TEST_F(Saves, DamageToTheLogThatAKillLeftIsToldAndKeptAside) {
   ASSERT_EQ(system.console.size(), 1U);
   EXPECT_NE(system.console[0].find("damaged"), std::string::npos) << system.console[0];
   EXPECT_EQ(bytes(file.string() + ".unreadable-1-wal"), damaged);
-  EXPECT_LT(engine::Store(saves.read(shellStore)).get<double>("count").value(), commits);
+  const double count = engine::Store(saves.read(shellStore)).get<double>("count").value();
+  EXPECT_GE(count, commits);
+  EXPECT_LT(count, 2 * commits);
   EXPECT_EQ(saves.read(shellStore), saves.read(levelStore));
   EXPECT_EQ(system.console.size(), 1U);
 }
