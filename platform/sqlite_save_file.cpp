@@ -210,7 +210,9 @@ void SqliteSaveFile::recover(const std::string& reason) {
     rescue = "the last good copy takes its place";
   } catch (const DatabaseError&) {
     stores_ = salvage(aside);
-    rescue = std::to_string(valueCount(stores_)) + " saved values could still be read from it";
+    const std::size_t rescued = valueCount(stores_);
+    rescue = rescued ? std::to_string(rescued) + " saved values could still be read from it"
+                     : "nothing could be read from it";
   }
   known_ = true;
   wholeUnwritten_ = true;
