@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -14,6 +16,10 @@ constexpr std::size_t frameHeaderSize = 24;
 constexpr std::uint32_t magic = 0x377f0682;  // Its lowest bit says whether the sums read words big-endian.
 
 using Sums = std::array<std::uint32_t, 2>;
+
+std::size_t systemPageSize() {
+  return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
   std::uint32_t word = 0;
@@ -39,8 +45,9 @@ struct Log {
   std::uint32_t word(std::size_t at) const { return bigEndianSums ? bigEndian(bytes, at) : littleEndian(bytes, at); }
   Sums storedSums(std::size_t at) const { return {bigEndian(bytes, at), bigEndian(bytes, at + 4)}; }
 
-  std::size_t frameAt(std::size_t index) const { return headerSize + index * (frameHeaderSize + pageSize); }
-  std::size_t frameCount() const { return bytes.size() < headerSize ? 0 : (bytes.size() - headerSize) / frameAt(1); }
+  std::size_t frameSize() const { return frameHeaderSize + pageSize; }
+  std::size_t frameAt(std::size_t index) const { return headerSize + index * frameSize(); }
+  std::size_t frameCount() const { return (bytes.size() - headerSize) / frameSize(); }
   bool isCommit(std::size_t frame) const { return bigEndian(bytes, frame + 4) != 0; }
   // A frame belongs to this log if it carries the header's salts, and is whole if its sum, run on from `before`,
   // is the one it stores.
@@ -66,6 +73,10 @@ bool logLosesCommits(const std::filesystem::path& log) {
                            wal.pageSize <= 65536 && wal.summed({}, 0, 24) == wal.storedSums(24);
   // A header is written at once, so one that does not add up was damaged, and with it all frames after it.
   if (!headerWhole) return wal.bytes.size() > headerSize;
+  // A kill leaves whole frames, or a frame's header without its page, or a write that stopped at a page of the
+  // system's cache. Any other length was cut short by something else.
+  const std::size_t tail = (wal.bytes.size() - headerSize) % wal.frameSize();
+  if (tail != 0 && tail != frameHeaderSize && wal.bytes.size() % systemPageSize() != 0) return true;
 
   std::size_t frame = 0;
   for (Sums sums = wal.storedSums(24); frame < wal.frameCount(); ++frame) {

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-// Whether the write-ahead log of an SQLite file holds a commit that SQLite will not replay, because a frame before
-// it is damaged. SQLite then quietly goes back to the last commit before the damage. A kill in the middle of a
-// commit leaves only frames that no whole commit follows, which is no damage.
+// Whether the write-ahead log of an SQLite file has been damaged or cut short where it may have held commits. SQLite
+// then quietly goes back to the last commit before the damage. A kill in the middle of a commit leaves only frames
+// that no whole commit follows, which is no damage.
 bool logLosesCommits(const std::filesystem::path& log);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "bake/files.h"
@@ -231,32 +233,40 @@ TEST_F(Saves, ADamagedFileFallsBackOnTheLastGoodCopyOrElseOnTheRowsThatCanBeRead
   EXPECT_TRUE(fs::exists(file.string() + ".unreadable-2"));
 }
 
-// Two runs that end in a kill; the log of the second is damaged near its start.
+// Two runs that end in a kill; the log of the second is damaged near its start, or cut short in a frame. The log
+// that the first left is whole, and must not be taken for damaged.
 TEST_F(Saves, DamageToTheLogThatAKillLeftIsToldAndGoesBackNoFurtherThanTheLastStart) {
   constexpr int commits = 40;
-  for (const int run : {0, 1}) {
-    ASSERT_FALSE(inChild([&] {
-      auto saves = open();
-      for (double count = run * commits + 1; count <= (run + 1) * commits; ++count) {
-        saves.write({{shellStore, {{"count", count}}}, {levelStore, {{"count", count}}}});
-      }
-      return raise(SIGKILL) != 0;
-    }));
-  }
   const std::string log = file.string() + "-wal";
-  ASSERT_GT(fs::file_size(log), 4096U * 10);
-  flip(log, 32 + 24 + 4096 * 4);
-  const std::string damaged = bytes(log);
+  const std::function<void()> damages[] = {[&] { flip(log, 32 + 24 + 4096 * 4); },
+                                           [&] { fs::resize_file(log, 32 + 4120 * 20 + 1000); }};
+  for (const auto& damage : damages) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry);
+    system.console.clear();
+    for (const int run : {0, 1}) {
+      ASSERT_FALSE(inChild([&] {
+        auto saves = open();
+        for (double count = run * commits + 1; count <= (run + 1) * commits; ++count) {
+          saves.write({{shellStore, {{"count", count}}}, {levelStore, {{"count", count}}}});
+        }
+        return raise(SIGKILL) != 0;
+      }));
+    }
+    ASSERT_GT(fs::file_size(log), 4120U * 30);
+    damage();
+    const std::string damaged = bytes(log);
 
-  auto saves = open();
-  ASSERT_EQ(system.console.size(), 1U);
-  EXPECT_NE(system.console[0].find("damaged"), std::string::npos) << system.console[0];
-  EXPECT_EQ(bytes(file.string() + ".unreadable-1-wal"), damaged);
-  const double count = engine::Store(saves.read(shellStore)).get<double>("count").value();
-  EXPECT_GE(count, commits);
-  EXPECT_LT(count, 2 * commits);
-  EXPECT_EQ(saves.read(shellStore), saves.read(levelStore));
-  EXPECT_EQ(system.console.size(), 1U);
+    auto saves = open();
+    ASSERT_EQ(system.console.size(), 1U);
+    EXPECT_NE(system.console[0].find("damaged"), std::string::npos) << system.console[0];
+    EXPECT_EQ(fs::file_size(file.string() + ".unreadable-1-wal"), damaged.size());
+    EXPECT_TRUE(bytes(file.string() + ".unreadable-1-wal") == damaged);
+    const double count = engine::Store(saves.read(shellStore)).get<double>("count").value();
+    EXPECT_GE(count, commits);
+    EXPECT_LT(count, 2 * commits);
+    EXPECT_EQ(saves.read(shellStore), saves.read(levelStore));
+    EXPECT_EQ(system.console.size(), 1U);
+  }
 }
 
 // A restored backup: the file alone, in a folder that nobody but its owner may write.
