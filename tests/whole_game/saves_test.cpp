@@ -31,6 +31,23 @@ TEST(Saves, AFolderDeletedInPlayLosesNothingThatCameAfter) {
   EXPECT_EQ(console.str(), "");
 }
 
+// The copy taken at the start holds none of this run; the one taken at the level's first completion does.
+TEST(Saves, DamagedSavesFallBackOnTheCopyTakenAtALevelsFirstCompletion) {
+  const support::ScratchFolder saves;
+  {
+    drive::Driver driver({.saves = saves.path()});
+    drive::Solver solver(driver);
+    reachLevelSelect(driver);
+    tapLevelCard(driver, 1);
+    finishLevel(solver);
+  }
+  saves.write("saves.sqlite", "These are not the saves of any game.");
+  std::ostringstream console;
+  drive::Driver driver({.saves = saves.path(), .level = 1, .console = &console});
+  EXPECT_TRUE(shell::Progress(driver.stores()).level(1).awarded);
+  EXPECT_NE(console.str().find("last good copy"), std::string::npos) << console.str();
+}
+
 TEST(Saves, WhereProgressCannotBeKeptTheGameSaysWhereOnce) {
   const support::ScratchFolder folder;
   const fs::path saves = folder.write("a-file", "") / "quenmire";
