@@ -36,7 +36,7 @@ void Game::setForeground(bool foreground) {
   foreground_ = foreground;
   if (foreground) msUntilIdle_ = shell::Shell::idleThresholdMs;
   updatePresence();
-  machine_.stores.commit();
+  commit();
 }
 
 void Game::advance(double ms) {
@@ -46,7 +46,7 @@ void Game::advance(double ms) {
   msUntilIdle_ -= beforeIdle;
   updatePresence();
   if (ms > beforeIdle) stage_.advance(ms - beforeIdle);
-  machine_.stores.commit();
+  commit();
 }
 
 double Game::msUntilWork() const {
@@ -87,7 +87,14 @@ void Game::takeInput(const engine::Action& input) {
   msUntilIdle_ = shell::Shell::idleThresholdMs;
   updatePresence();
   input();
+  commit();
+}
+
+void Game::commit() {
   machine_.stores.commit();
+  const std::string folder = machine_.stores.failingFolder();
+  if (folder.empty() || !shell_ || std::exchange(warnedOfSaves_, true)) return;
+  shell_->warnThatProgressIsNotKept(folder);
 }
 
 void Game::updatePresence() {

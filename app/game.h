@@ -42,6 +42,8 @@ class Game {
   engine::Clip attachRequired(const std::string& module);
   void takeInput(const engine::Action& input);
   void updatePresence();
+  // Saves what the event changed, and tells the player once if that fails.
+  void commit();
 
   engine::Machine machine_;
   std::optional<platform::StandIns> standIns_;
@@ -50,6 +52,7 @@ class Game {
   double msUntilIdle_ = shell::Shell::idleThresholdMs;
   bool foreground_ = true;
   bool present_ = true;  // In the foreground and not idle.
+  bool warnedOfSaves_ = false;
   // Last, so that it goes before all that its scripts point to.
   engine::Stage stage_;
 };

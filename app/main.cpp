@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
 
@@ -83,5 +84,8 @@ int main() try {
   play(game, window, system);
 } catch (const std::exception& error) {
   std::cerr << settings::gameTitle << ": " << error.what() << '\n';
+  std::string reason = error.what() + std::string(".");
+  reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+  platform::showFatalError(std::string(settings::gameTitle) + " has to stop", reason);
   return 1;
 }

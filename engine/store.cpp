@@ -27,6 +27,7 @@ void Stores::commit() {
     changed = true;
   }
   if (changed && file_.write(unwritten_)) unwritten_.clear();
+  if (unwritten_.empty() && std::exchange(copyWanted_, false)) file_.keepCopy();
 }
 
 }  // namespace engine

@@ -55,6 +55,10 @@ class SaveFile {
   virtual Entries read(const StoreId& id) = 0;
   // Replaces all of these stores or none. False if they could not be written.
   virtual bool write(const Changes& changes) = 0;
+  // Keeps a copy of all that has been written, to fall back on if the file is damaged later.
+  virtual void keepCopy() {}
+  // Where progress cannot be kept at the moment; empty while it can.
+  virtual std::string failingFolder() const { return {}; }
 };
 
 // The open stores. Their owner commits after every event, so that a kill never parts what one event wrote.
@@ -64,12 +68,16 @@ class Stores {
 
   Store& open(const StoreId& id);
   void commit();
+  // After the next commit, so that the copy holds the whole of what is being stored now.
+  void keepCopy() { copyWanted_ = true; }
+  std::string failingFolder() const { return file_.failingFolder(); }
 
  private:
   SaveFile& file_;
   std::map<StoreId, Store> open_;
   // What a failed write left behind. It goes with the next change, so the file never holds half of the story.
   SaveFile::Changes unwritten_;
+  bool copyWanted_ = false;
 };
 
 }  // namespace engine

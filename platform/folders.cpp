@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/owned.h"
 
 namespace platform {
@@ -12,6 +14,14 @@ std::filesystem::path takePath(char* text) {
   return text ? text : "";
 }
 
+// Where SDL would have made it, so that the player can be told which folder failed.
+std::filesystem::path intendedDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return std::filesystem::path(data) / "quenmire";
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::filesystem::path(home) / ".local/share/quenmire" : "";
+}
+
 }  // namespace
 
 Installation Installation::besideExecutable() {
@@ -19,7 +29,8 @@ Installation Installation::besideExecutable() {
 }
 
 std::filesystem::path userDataFolder() {
-  return takePath(SDL_GetPrefPath("", "quenmire"));
+  const std::filesystem::path made = takePath(SDL_GetPrefPath("", "quenmire"));
+  return made.empty() ? intendedDataFolder() : made;
 }
 
 }  // namespace platform

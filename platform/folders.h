@@ -15,7 +15,8 @@ struct Installation {
   std::filesystem::path folder;
 };
 
-// The game's own folder in the user's data directory. Empty if there is none and none can be made.
+// The game's own folder in the user's data directory, which may not exist and may not be makeable. Empty if the
+// user has no data directory at all.
 std::filesystem::path userDataFolder();
 
 }  // namespace platform

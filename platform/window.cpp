@@ -179,4 +179,11 @@ double Window::refreshMs() const {
   return 1000.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate);
 }
 
+void showFatalError(const std::string& title, const std::string& reason) {
+  // SDL draws its own box only while its video is started; without, it looks for a helper program.
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace platform

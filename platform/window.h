@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/draw_list.h"
 #include "platform/folders.h"
@@ -41,5 +42,9 @@ class Window {
 
   std::unique_ptr<State> state_;
 };
+
+// Tells the player why the game has to stop, in a box of the desktop's own, and waits until it is closed. Does
+// nothing where there is no display.
+void showFatalError(const std::string& title, const std::string& reason);
 
 }  // namespace platform

@@ -31,6 +31,7 @@ void LevelSelect::leveCompleteAction() {
   common_.log("levelscore--->" + std::to_string(common_.lev * 100));
   common_.addCoins(completionAward);
   common_.progress.storeobject1();
+  common_.machine.stores.keepCopy();
 }
 
 engine::Point LevelSelect::stripPlace() const {

@@ -7,6 +7,9 @@ namespace {
 
 constexpr engine::Point exitDialogShown{400, 216};
 constexpr engine::Point exitDialogHidden{400, 1200};
+constexpr engine::Point savesNoticeShown{400, 436};
+constexpr engine::Point savesNoticeHidden{400, 560};
+constexpr double savesNoticeMs = 8000;
 
 void startPush(engine::PushService& push) {
   if (!push.supported() || !push.notificationsAvailable()) return;
@@ -50,9 +53,23 @@ void Shell::activate() {
   common_.adverts.advar = false;
 }
 
+void Shell::warnThatProgressIsNotKept(const std::string& folder) {
+  unkeptFolder_ = folder;
+  if (!screen().empty() && screen() != "loading") showSavesNotice();
+}
+
+void Shell::showSavesNotice() {
+  if (unkeptFolder_.empty()) return;
+  const engine::Clip notice = common_.main["savesNotice"];
+  notice["folder"].setText(std::exchange(unkeptFolder_, ""));
+  notice.tweenTo(savesNoticeShown, 0.3,
+                 [notice] { notice.after(savesNoticeMs, [notice] { notice.tweenTo(savesNoticeHidden, 0.5); }); });
+}
+
 void Shell::bindScreen(const char* label, engine::Action enter) {
   common_.main.bind(common_.main.frameOf(label), [this, enter] {
     common_.machine.audio.stopAll();
+    showSavesNotice();
     enter();
   });
 }

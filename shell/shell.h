@@ -21,6 +21,9 @@ class Shell {
   void deActivate();
   // The player is back, from either.
   void activate();
+  // Shows for a while, over every screen, that progress cannot be kept in that folder. During the loading bar, which
+  // the start-up reel covers, it waits for the screen after it.
+  void warnThatProgressIsNotKept(const std::string& folder);
 
   std::string screen() const { return common_.main.label(); }
   int coins() const { return common_.progress.coinPoint; }
@@ -32,12 +35,14 @@ class Shell {
   void enterTitle();
   void enterFinalScreen();
   void armMakerLinks() const;
+  void showSavesNotice();
 
   Common common_;
   Shares shares_;
   EarnPanel earnPanel_{common_, shares_};
   LevelSelect levelSelect_{common_, earnPanel_};
   GameScreen gameScreen_;
+  std::string unkeptFolder_;  // Where progress cannot be kept, until the notice has been shown.
 };
 
 }  // namespace shell
