@@ -20,7 +20,8 @@ bool Layer::meetsConditions(const std::function<bool(const std::string&)>& holds
 
 bool Timeline::drawsAlikeOnEveryFrame() const {
   return std::ranges::all_of(layers, [this](const Layer& layer) {
-    const bool always = std::ranges::all_of(std::views::iota(1, frames + 1), [&](int frame) { return layer.existsOn(frame); });
+    const bool always =
+        std::ranges::all_of(std::views::iota(1, frames + 1), [&](int frame) { return layer.existsOn(frame); });
     return always && std::ranges::adjacent_find(layer.poses, std::not_equal_to()) == layer.poses.end();
   });
 }

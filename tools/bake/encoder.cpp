@@ -87,8 +87,11 @@ std::string toWebp(const Raster& raster) {
   WebPConfig config;
   WebPConfigInit(&config);
   config.lossless = small || shrunk;
-  config.quality = config.lossless ? 40 : 85;
-  config.method = 3;
+  // Pictures are baked at twice the stage's size and mostly shown smaller, so a lossy edge or a slightly stepped
+  // alpha cannot be seen; at these settings 22 levels fit in about 64 MB. Crops at full size showed no difference.
+  config.quality = config.lossless ? 40 : 75;
+  config.alpha_quality = 70;
+  config.method = 4;
   const bool encoded = WebPEncode(&config, &image);
   std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
   WebPPictureFree(&image);
