@@ -48,7 +48,7 @@ Level level04() {
           {"cub", UseTarget{"obj_hit10"},
                   Rest{55}, DialLock{.answer = {3, 5, 2, 4}, .opens = {"open1"}, .distinct = true},
                   LastFrame{60}},
-          {"signal", If{{"open1"}, {PlaysFrom{2}}}, Passing{30}, Sets{"Clue1_saw"}},
+          {"signal", If{{"open1"}, {PlaysFrom{2}}}, Passing{120}, Sets{"Clue1_saw"}},
           {"threeButtons", SequenceLock{3, {2, 3, 1, 3, 1}, {.flag = "puzzlesolved1", .clues = {"Clue1_saw"}}},
                            LastFrame{10}},
           {"tilePanel", DialLock{{7, 2, 5, 4}, {.flag = "puzzlesolved5", .clues = {"Clue5_saw"}}},
