@@ -24,12 +24,20 @@ box_shown() {
   done
   return 1
 }
-for ((tries = 0; tries < 100; tries++)); do
+# A loaded machine may take a while to start a display and the game on it.
+running() {
+  kill -0 $game 2>/dev/null && return 0
+  echo "the game stopped without showing its box; it said:" >&2
+  cat "$installed/console" >&2
+  return 1
+}
+for ((tries = 0; tries < 300; tries++)); do
   box_shown && break
-  kill -0 $game
+  running
   sleep 0.1
 done
-kill -0 $game
+running
+[[ -n ${box:-} ]] || { echo "no box in 30 s" >&2; exit 1; }
 xdotool windowfocus --sync "$box" key Return
 status=0
 wait $game || status=$?
