@@ -137,7 +137,7 @@ void printPlayFigures() {
   std::vector<std::pair<int, LevelMemory>> memories;
   for (int level : drive::levelNumbers()) memories.emplace_back(level, replay(recordPlay(level), times));
   print("module load to the level's title drawn, slowest", percentile(times.loads, 100), 100, "ms");
-  print("tap to the next scene drawn, 99th percentile", percentile(times.scenes, 99), 33, "ms");
+  print("tap to the next scene drawn, 99th percentile", percentile(times.scenes, 99), 20, "ms");
   print("frame during an animation, 99th percentile", percentile(times.frames, 99), 16, "ms");
   print("processor use on a still scene", percentOfCoreWhenStill(), 1, "%");
   for (const auto& [level, memory] : memories) {
