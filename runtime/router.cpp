@@ -14,7 +14,8 @@ void Router::start() {
 
 std::vector<std::string> Router::scenesOneTapAway() const {
   const Level& level = visit_.level;
-  std::vector<std::string> scenes{level.backTarget(visit_.gameMc.label())};
+  const std::string label = visit_.gameMc.label();
+  std::vector<std::string> scenes{isView(label) ? lastFrame_ : level.backTarget(label)};
   for (const engine::Target& target : engine::listTargets(visit_.gameMc)) {
     if (target.at) scenes.push_back(sceneOfHotspot(target.clip.name(), level.kind));
   }
