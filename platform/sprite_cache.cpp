@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "platform/heap.h"
 
@@ -97,9 +98,13 @@ bool SpriteCache::prepare(const std::vector<SpriteOrder>& foreseen) {
       missing = &order;
     }
   }
-  if (!missing) return false;
-  const std::size_t pixels = static_cast<std::size_t>(missing->size.width()) * missing->size.height();
-  if (pixelsKept(false) + pixels > budget_) return false;
+  const std::size_t pixels = missing ? static_cast<std::size_t>(missing->size.width()) * missing->size.height() : 0;
+  if (!missing || pixelsKept(false) + pixels > budget_) {
+    // The pixels of dropped sprites lie scattered in the heap, which would otherwise keep them. Handing them back
+    // takes a moment, so it waits for this one, when the player looks and nothing else is to be done.
+    if (std::exchange(dropped_, false)) giveBackFreeMemory();
+    return false;
+  }
   makeRoom(pixels);
   entries_[keyOf(*missing)] = {std::make_shared<Sprite>(makePicture(*missing)), 0, true};
   return true;
@@ -118,7 +123,6 @@ void SpriteCache::makeRoom(std::size_t pixels) {
   std::size_t kept = pixelsKept(true);
   std::size_t spare = kept - pixelsKept(false);
   const auto rank = [](const auto& each) { return std::pair(each.second.foreseen, each.second.lastFetch); };
-  bool dropped = false;
   while (kept + pixels > budget_ || spare > spare_) {
     auto victim = entries_.end();
     for (auto each = entries_.begin(); each != entries_.end(); ++each) {
@@ -129,10 +133,8 @@ void SpriteCache::makeRoom(std::size_t pixels) {
     kept -= size;
     if (!victim->second.foreseen) spare -= size;
     entries_.erase(victim);
-    dropped = true;
+    dropped_ = true;
   }
-  // The pixels of dropped sprites lie scattered in the heap, which would otherwise keep them.
-  if (dropped) giveBackFreeMemory();
 }
 
 }  // namespace platform

@@ -44,7 +44,8 @@ class SpriteCache {
 
   Typesetter typesetter_;
   std::size_t budget_;
-  std::size_t spare_;  // For sprites neither shown nor foreseen.
+  std::size_t spare_;     // For sprites neither shown nor foreseen.
+  bool dropped_ = false;  // Since the heap last gave memory back.
   std::unordered_map<std::string, Entry> entries_;
   unsigned long fetches_ = 0;
 };
