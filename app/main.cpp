@@ -50,18 +50,19 @@ void show(app::Game& game, platform::Window& window) {
 
 void play(app::Game& game, platform::Window& window, platform::DesktopSystem& system) {
   auto advanced = Clock::now();
+  // Work keeps to one round for each picture of the display, but input is taken the moment it comes.
+  double planned = std::max(game.msUntilWork(), window.refreshMs());
   bool preparing = false;
   while (!system.exited()) {
-    // Work keeps to one round for each picture of the display, but input is taken the moment it comes.
-    const double planned = std::max(game.msUntilWork(), window.refreshMs());
     window.wait(preparing ? 0 : planned - Milliseconds(Clock::now() - advanced).count());
 
     const auto before = std::exchange(advanced, Clock::now());
     game.advance(std::min(Milliseconds(advanced - before).count(), planned + longestStallMs));
     while (const auto input = window.nextInput()) feed(game, *input, system);
     show(game, window);
+    planned = std::max(game.msUntilWork(), window.refreshMs());
     // While the player looks, the pictures one tap away are made ready, one at a time.
-    preparing = game.msUntilWork() > window.refreshMs() && window.prepare(game.stage().drawForeseen());
+    preparing = planned > window.refreshMs() && window.prepare(game.stage().drawForeseen());
   }
 }
 
