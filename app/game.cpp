@@ -92,6 +92,9 @@ void Game::takeInput(const engine::Action& input) {
 
 void Game::commit() {
   machine_.stores.commit();
+  // A copy of the saves waits until the player only looks: shown, with nothing due for a while.
+  constexpr double lookingMs = 50;
+  if (!stage_.needsDrawing() && stage_.msUntilWork() > lookingMs) machine_.stores.keepWantedCopy();
   const std::string folder = machine_.stores.failingFolder();
   if (folder.empty() || !shell_ || std::exchange(warnedOfSaves_, true)) return;
   shell_->warnThatProgressIsNotKept(folder);

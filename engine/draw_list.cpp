@@ -24,7 +24,7 @@ std::optional<Drawn> toDrawn(const Placed& placed) {
   if (const auto* shown = std::get_if<PictureLayer>(&placed.layer->content)) {
     if (placed.toStage.apply(shown->box).intersected(placed.mask).empty()) return {};
     const Picture& picture = placed.owner->module->pictures[shown->picture];
-    drawn.content = DrawnPicture{picture.id, &picture.webp, shown->box};
+    drawn.content = DrawnPicture{picture.id, &picture.stripes, shown->box};
     return drawn;
   }
   const auto* field = std::get_if<FieldLayer>(&placed.layer->content);

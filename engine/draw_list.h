@@ -13,7 +13,7 @@ namespace engine {
 // A picture stretched over `box`; with a glow, not the picture but the halo that lies around and beneath it.
 struct DrawnPicture {
   std::string id;
-  const std::string* webp = nullptr;  // Good until the stage next runs.
+  const Stripes* stripes = nullptr;  // Good until the stage next runs.
   Rect box;
   std::optional<Glow> glow;
 

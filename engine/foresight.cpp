@@ -19,7 +19,7 @@ void listFrame(const Module& module, const Timeline& timeline, int frame, std::o
       listFrame(module, module.timelines[clip->timeline], 1, std::nullopt, placed * origin, filter, list);
     } else if (const auto* shown = std::get_if<PictureLayer>(&layer.content)) {
       const Picture& picture = module.pictures[shown->picture];
-      list.push_back({DrawnPicture{picture.id, &picture.webp, shown->box}, placed});
+      list.push_back({DrawnPicture{picture.id, &picture.stripes, shown->box}, placed});
     }
   }
 }

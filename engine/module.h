@@ -14,12 +14,16 @@
 // What a baked module holds. All of it is read-only while the game runs.
 namespace engine {
 
+// A picture's rows, top to bottom, cut into stripes that are each a WebP of their own, so that several threads can
+// decode one large picture together.
+using Stripes = std::vector<std::string>;
+
 struct Picture {
   // The side of one cell of the coverage grid, in stage units.
   static constexpr int cellSize = 4;
 
   std::string id;  // A digest of the pixels: equal pictures have equal ids, across modules too.
-  std::string webp;
+  Stripes stripes;
   // Row by row, the cells at which the picture turns from clear to opaque and back.
   std::vector<int> coverage;
   Rect solid;  // The box around the opaque cells, from the picture's top left corner.

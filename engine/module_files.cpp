@@ -17,7 +17,23 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ClipLayer, timeline, origin)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FieldLayer, baseline, style, text)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FrameRange, first, last)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Condition, flag, holds)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Picture, id, coverage, solid)
+
+// The stripes lie in files of their own; the description only counts them.
+static void to_json(json& out, const Picture& picture) {
+  out = {{"id", picture.id}, {"coverage", picture.coverage}, {"solid", picture.solid}};
+  out["stripes"] = picture.stripes.size();
+}
+
+static void from_json(const json& in, Picture& picture) {
+  in.at("id").get_to(picture.id);
+  in.at("coverage").get_to(picture.coverage);
+  in.at("solid").get_to(picture.solid);
+  // A count read from a file must not decide how much memory is asked for.
+  constexpr std::size_t mostStripes = 64;
+  const auto stripes = in.at("stripes").get<std::size_t>();
+  if (stripes < 1 || stripes > mostStripes) throw ModuleError("a picture has no stripes or far too many");
+  picture.stripes.resize(stripes);
+}
 
 // Poses are most of a module's text, so they are bare rows of rounded numbers.
 static void to_json(json& out, const Pose& pose) {
@@ -68,8 +84,8 @@ constexpr char descriptionFile[] = "module.json";
 constexpr std::string_view soundFolder = "sounds/";
 constexpr std::string_view soundEnding = ".ogg";
 
-std::string pictureFile(const Picture& picture) {
-  return "pictures/" + picture.id + ".webp";
+std::string stripeFile(const Picture& picture, std::size_t stripe) {
+  return "pictures/" + picture.id + "-" + std::to_string(stripe) + ".webp";
 }
 
 std::string takeFile(ModuleFiles& files, const std::string& name) {
@@ -99,7 +115,10 @@ void check(const Module& module) {
 
 ModuleFiles packModule(const Module& module) {
   ModuleFiles files{{descriptionFile, json(module).dump()}};
-  for (const Picture& picture : module.pictures) files[pictureFile(picture)] = picture.webp;
+  for (const Picture& picture : module.pictures) {
+    for (std::size_t stripe = 0; stripe < picture.stripes.size(); ++stripe)
+      files[stripeFile(picture, stripe)] = picture.stripes[stripe];
+  }
   for (const auto& [name, bytes] : module.sounds) files[std::string(soundFolder) + name + soundEnding.data()] = bytes;
   return files;
 }
@@ -112,7 +131,10 @@ std::shared_ptr<const Module> unpackModule(ModuleFiles files) {
     throw ModuleError(error.what());
   }
   check(*module);
-  for (Picture& picture : module->pictures) picture.webp = takeFile(files, pictureFile(picture));
+  for (Picture& picture : module->pictures) {
+    for (std::size_t stripe = 0; stripe < picture.stripes.size(); ++stripe)
+      picture.stripes[stripe] = takeFile(files, stripeFile(picture, stripe));
+  }
   for (auto& [name, bytes] : files) {
     if (!name.starts_with(soundFolder) || !name.ends_with(soundEnding)) continue;
     const std::size_t length = name.size() - soundFolder.size() - soundEnding.size();

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// A module as it lies in its archive, by file name: "module.json", "pictures/<id>.webp" and "sounds/<name>.ogg".
+// A module as it lies in its archive, by file name: "module.json", "pictures/<id>-<stripe>.webp" and
+// "sounds/<name>.ogg".
 using ModuleFiles = std::map<std::string, std::string>;
 
 struct ModuleError : std::runtime_error {

@@ -27,6 +27,11 @@ void Stores::commit() {
     changed = true;
   }
   if (changed && file_.write(unwritten_)) unwritten_.clear();
+}
+
+void Stores::keepWantedCopy() {
+  if (!copyWanted_) return;
+  commit();
   if (unwritten_.empty() && std::exchange(copyWanted_, false)) file_.keepCopy();
 }
 

@@ -65,11 +65,17 @@ class SaveFile {
 class Stores {
  public:
   explicit Stores(SaveFile& file) : file_(file) {}
+  Stores(const Stores&) = delete;
+  Stores& operator=(const Stores&) = delete;
+  ~Stores() { keepWantedCopy(); }
 
   Store& open(const StoreId& id);
   void commit();
-  // After the next commit, so that the copy holds the whole of what is being stored now.
+  // Asks for a copy of all that is stored.
   void keepCopy() { copyWanted_ = true; }
+  // Commits and makes the copy asked for, unless the file cannot be written now. Its owner calls this while the
+  // player looks, so that the time it takes holds up no picture.
+  void keepWantedCopy();
   std::string failingFolder() const { return file_.failingFolder(); }
 
  private:

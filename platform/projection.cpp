@@ -65,7 +65,7 @@ std::optional<SpriteOrder> Projection::orderFor(const Drawn& drawn) const {
   order.size = sizeAt(picture->box, order.scale);
   if (detail > 1) {
     // Making it both larger than it is stored and larger than it is at rest would only cost memory.
-    const PictureHeader stored = readHeader(*picture->webp);
+    const PictureHeader stored = readHeader(*picture->stripes);
     const PixelBox atRest = sizeAt(picture->box, {stretch_.a, stretch_.d});
     order.size = order.size.intersected(atRest.united({0, 0, stored.width, stored.height}));
   }
@@ -94,7 +94,8 @@ bool Projection::hidesAllBeneath(const Drawn& drawn) const {
   const auto* picture = std::get_if<DrawnPicture>(&drawn.content);
   const Matrix& m = drawn.toStage;
   return picture && !picture->glow && drawn.opacity >= 1 && m == Matrix::translation(m.tx, m.ty) &&
-         nearestPixels(m.apply(picture->box).intersected(drawn.mask)) == canvas_ && readHeader(*picture->webp).opaque;
+         nearestPixels(m.apply(picture->box).intersected(drawn.mask)) == canvas_ &&
+         readHeader(*picture->stripes).opaque;
 }
 
 PixelBox Projection::nearestPixels(const Rect& onStage) const {

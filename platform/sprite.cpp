@@ -43,25 +43,51 @@ bool hasInk(const Sprite& sprite, const PixelBox& tile) {
 
 Sprite::Sprite(PixelBox box) : box(box), pixels(std::make_unique_for_overwrite<std::uint32_t[]>(size())) {}
 
-PictureHeader readHeader(const std::string& webp) {
-  WebPBitstreamFeatures features;
-  if (WebPGetFeatures(bytesOf(webp), webp.size(), &features) != VP8_STATUS_OK) return {};
-  return {features.width, features.height, !features.has_alpha};
+PictureHeader readHeader(std::span<const std::string> stripes) {
+  PictureHeader whole{.opaque = true};
+  for (const std::string& webp : stripes) {
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(bytesOf(webp), webp.size(), &features) != VP8_STATUS_OK) return {};
+    if (whole.height > 0 && features.width != whole.width) return {};
+    whole.width = features.width;
+    whole.height += features.height;
+    whole.opaque = whole.opaque && !features.has_alpha;
+  }
+  return whole.height > 0 ? whole : PictureHeader{};
 }
 
-Sprite decodePicture(const std::string& webp, int width, int height) {
-  const PictureHeader header = readHeader(webp);
-  WebPDecoderConfig config;
-  if (header.width == 0 || !WebPInitDecoderConfig(&config)) return {};
+Sprite undecodedPicture(const engine::Stripes& stripes, int width, int height) {
+  const PictureHeader header = readHeader(stripes);
+  if (header.width == 0 || width <= 0 || height <= 0) return {};
   Sprite sprite({0, 0, width, height});
   sprite.opaque = header.opaque;
-  config.options.use_scaling = width != header.width || height != header.height;
+  return sprite;
+}
+
+bool decodeStripe(const engine::Stripes& stripes, std::size_t stripe, Sprite& picture) {
+  const int storedHeight = readHeader(stripes).height;
+  const int storedTop = stripe == 0 ? 0 : readHeader(std::span(stripes).first(stripe)).height;
+  const std::string& webp = stripes[stripe];
+  WebPDecoderConfig config;
+  if (storedHeight == 0 || !WebPInitDecoderConfig(&config) ||
+      WebPGetFeatures(bytesOf(webp), webp.size(), &config.input) != VP8_STATUS_OK)
+    return false;
+  // Each stripe is stretched to the rows that its own rows become in the whole, so the stripes meet exactly.
+  const auto rowAt = [&](int storedRow) {
+    return static_cast<int>(std::lround(1.0 * storedRow * picture.box.height() / storedHeight));
+  };
+  const int top = rowAt(storedTop);
+  const int height = rowAt(storedTop + config.input.height) - top;
+  if (height == 0) return true;
+  const int width = picture.box.width();
+  config.options.use_scaling = width != config.input.width || height != config.input.height;
   config.options.scaled_width = width;
   config.options.scaled_height = height;
   config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
   config.output.is_external_memory = 1;
-  config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(sprite.pixels.get()), width * 4, sprite.size() * 4};
-  return WebPDecode(bytesOf(webp), webp.size(), &config) == VP8_STATUS_OK ? std::move(sprite) : Sprite();
+  config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(picture.row(top)), width * 4,
+                          static_cast<std::size_t>(width) * height * 4};
+  return WebPDecode(bytesOf(webp), webp.size(), &config) == VP8_STATUS_OK;
 }
 
 Sprite haloAround(const Sprite& picture, const engine::Glow& glow, double scale) {

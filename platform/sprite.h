@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/clip.h"
+#include "engine/module.h"
 #include "platform/pixel_box.h"
 
 namespace platform {
@@ -31,9 +33,13 @@ struct PictureHeader {
   bool opaque = false;
 };
 
-PictureHeader readHeader(const std::string& webp);
-// Empty if the bytes will not decode.
-Sprite decodePicture(const std::string& webp, int width, int height);
+// All stripes together; 0 wide if any is not a picture or they are not equally wide.
+PictureHeader readHeader(std::span<const std::string> stripes);
+// A picture at that size with its pixels still to be decoded, stripe by stripe.
+Sprite undecodedPicture(const engine::Stripes& stripes, int width, int height);
+// Decodes one stripe into its rows of the picture. Stripes may be decoded at once on several threads. False if the
+// bytes will not decode.
+bool decodeStripe(const engine::Stripes& stripes, std::size_t stripe, Sprite& picture);
 // `scale` is in pixels to the stage unit.
 Sprite haloAround(const Sprite& picture, const engine::Glow& glow, double scale);
 // Mixes in that share of white (above 0) or of black (below).

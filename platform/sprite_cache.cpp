@@ -1,6 +1,7 @@
 #include "platform/sprite_cache.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -11,12 +12,25 @@ namespace {
 
 constexpr std::size_t mostDecoders = 4;
 
+// A picture to be made for an order.
 struct Job {
   const SpriteOrder* order;
   Sprite* sprite;
 
+  const engine::DrawnPicture& picture() const { return std::get<engine::DrawnPicture>(order->drawn->content); }
   std::size_t pixels() const { return static_cast<std::size_t>(order->size.width()) * order->size.height(); }
 };
+
+// Runs work(0) to work(count - 1), the lower first, on a few threads at once.
+void onThreads(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next = 0;
+  const auto each = [&] {
+    for (std::size_t index = next++; index < count; index = next++) work(index);
+  };
+  std::vector<std::jthread> others;
+  while (others.size() + 1 < std::min(count, mostDecoders)) others.emplace_back(each);
+  each();
+}
 
 std::string keyOf(std::string name, std::initializer_list<double> numbers) {
   return name.append(reinterpret_cast<const char*>(numbers.begin()), numbers.size() * sizeof(double));
@@ -42,24 +56,36 @@ Sprite finished(Sprite sprite, const SpriteOrder& order) {
   return sprite;
 }
 
-Sprite makePicture(const SpriteOrder& order) {
-  const auto& picture = std::get<engine::DrawnPicture>(order.drawn->content);
-  Sprite sprite = decodePicture(*picture.webp, order.size.width(), order.size.height());
-  return finished(picture.glow ? haloAround(sprite, *picture.glow, order.scale.y) : std::move(sprite), order);
-}
-
-// The largest go first, so that all threads end at about the same time.
+// Every stripe of every picture is decoded on its own, the largest first, so that the threads share even one large
+// picture and end at about the same time. A picture that will not decode is left empty.
 void makePictures(std::vector<Job> jobs) {
-  std::ranges::sort(jobs, std::greater(), &Job::pixels);
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t index = next++; index < jobs.size(); index = next++) {
-      *jobs[index].sprite = makePicture(*jobs[index].order);
-    }
+  std::vector<std::pair<std::size_t, std::size_t>> stripes;  // Job and stripe.
+  for (std::size_t job = 0; job < jobs.size(); ++job) {
+    *jobs[job].sprite =
+        undecodedPicture(*jobs[job].picture().stripes, jobs[job].order->size.width(), jobs[job].order->size.height());
+    for (std::size_t stripe = 0; stripe < jobs[job].picture().stripes->size(); ++stripe)
+      stripes.emplace_back(job, stripe);
+  }
+  const auto stripePixels = [&](const auto& each) {
+    return jobs[each.first].pixels() / jobs[each.first].picture().stripes->size();
   };
-  std::vector<std::jthread> others;
-  while (others.size() + 1 < std::min(jobs.size(), mostDecoders)) others.emplace_back(work);
-  work();
+  std::ranges::stable_sort(stripes, std::greater(), stripePixels);
+  std::vector<std::atomic<bool>> failed(jobs.size());
+  onThreads(stripes.size(), [&](std::size_t index) {
+    const auto [job, stripe] = stripes[index];
+    if (!jobs[job].sprite->pixels || !decodeStripe(*jobs[job].picture().stripes, stripe, *jobs[job].sprite))
+      failed[job] = true;
+  });
+  onThreads(jobs.size(), [&](std::size_t index) {
+    const Job& job = jobs[index];
+    const auto& glow = job.picture().glow;
+    if (failed[index]) {
+      *job.sprite = Sprite();
+    } else {
+      *job.sprite =
+          finished(glow ? haloAround(*job.sprite, *glow, job.order->scale.y) : std::move(*job.sprite), *job.order);
+    }
+  });
 }
 
 }  // namespace
@@ -106,7 +132,9 @@ bool SpriteCache::prepare(const std::vector<SpriteOrder>& foreseen) {
     return false;
   }
   makeRoom(pixels);
-  entries_[keyOf(*missing)] = {std::make_shared<Sprite>(makePicture(*missing)), 0, true};
+  auto sprite = std::make_shared<Sprite>();
+  makePictures({{missing, sprite.get()}});
+  entries_[keyOf(*missing)] = {std::move(sprite), 0, true};
   return true;
 }
 

@@ -50,6 +50,8 @@ void startHandler(Visit& visit) {
   arm(visit.gameMc[fittings.continueButton], fittings.titleEvent, enter(false));
   visit.gameMc[fittings.continueButton].setVisible(saved);
   runAll(fittings.titleLinks, {visit, visit.gameMc});
+  // Play leads to the first room, Continue to where the game was left.
+  visit.gameMc.foresee([&visit] { return std::vector<std::string>{Flags::firstRoom, visit.flags.currentlabel()}; });
 }
 
 void startgame(Visit& visit) {
@@ -73,6 +75,13 @@ void gameHandler(Visit& visit) {
   visit.gameMc.after(visit.level.setUpDelay, [&visit] { startgame(visit); });
 }
 
+// A tint plays at every change of scene, so its picture is kept ready for the next one.
+void foreseeTints(Visit& visit) {
+  const auto tinted = [] { return std::vector<std::string>{"tinted"}; };
+  if (visit.level.kind == Kind::LabelBound) visit.gameMc["fade"].foresee(tinted);
+  if (visit.level.flashes) visit.gameMc["lighting"].foresee(tinted);
+}
+
 void sceneHandler(Visit& visit) {
   const Level& level = visit.level;
   const std::string label = visit.gameMc.label();
@@ -85,6 +94,7 @@ void sceneHandler(Visit& visit) {
   for (const char* name : {"backbtn", "closeBtn"}) visit.gameMc[name].setHandCursor(true);
   for (const ClipRule& rule : level.clips) rule.bind(visit);
   if (level.flashes) playOnce(visit.gameMc["lighting"]);
+  foreseeTints(visit);
   if (level.scenes.contains(label)) runAll(level.scenes.at(label), {visit, visit.gameMc});
 }
 

@@ -17,6 +17,13 @@ void startPush(engine::PushService& push) {
   push.listen([](engine::PushNotice) {});
 }
 
+// A level's pictures lie in its own module, which is not loaded before its card is tapped.
+std::vector<std::string> screensOneTapAway(const std::string& screen) {
+  if (screen == "mainpage") return {"level"};
+  if (screen == "Finalend") return {"mainpage"};
+  return {};
+}
+
 }  // namespace
 
 Shell::Shell(const engine::Clip& main, engine::Machine machine, engine::Services services, engine::LevelStarter starter)
@@ -27,6 +34,7 @@ Shell::Shell(const engine::Clip& main, engine::Machine machine, engine::Services
   bindScreen("level", [this] { levelSelect_.enter(); });
   bindScreen("game", [this] { gameScreen_.enter(); });
   bindScreen("Finalend", [this] { enterFinalScreen(); });
+  main.foresee([main] { return screensOneTapAway(main.label()); });
   common_.adverts.start([this] {
     earnPanel_.watchVideoSuccess();
     common_.music.restart();

@@ -64,4 +64,14 @@ TEST_F(Archives, OneThatUnpacksBeyondReasonIsRefused) {
   EXPECT_FALSE(loader.load("huge"));
 }
 
+TEST_F(Archives, APictureOfCountlessStripesIsRefused) {
+  for (const char* count : {"0", "100000000000"}) {
+    std::string& description = files.at("module.json");
+    const std::size_t at = description.find("\"stripes\":") + 10;
+    description.replace(at, description.find_first_of(",}", at) - at, count);
+    bake::writeArchive(folder.path() / "striped.zip", files);
+    EXPECT_FALSE(loader.load("striped")) << count;
+  }
+}
+
 }  // namespace

@@ -26,13 +26,22 @@ const std::filesystem::path font = platform::Installation{BUILD_FOLDER}.font();
 
 struct Drawing : testing::Test {
   // A picture of one colour (not premultiplied), stored far smaller than it is drawn.
-  Drawn plain(std::uint32_t argb, Rect box) {
-    const std::vector<std::uint32_t> pixels(8 * 8, argb);
-    std::uint8_t* bytes = nullptr;
-    const auto size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), 8, 8, 8 * 4, &bytes);
-    files.emplace_back(bytes, bytes + size);
-    WebPFree(bytes);
-    return {DrawnPicture{std::to_string(argb), &files.back(), box}};
+  Drawn plain(std::uint32_t argb, Rect box) { return striped({argb}, box); }
+
+  // Stripes of those colours from the top, each stored 8 x 8.
+  Drawn striped(std::initializer_list<std::uint32_t> colors, Rect box) {
+    engine::Stripes& stripes = files.emplace_back();
+    std::string id;
+    for (std::uint32_t argb : colors) {
+      const std::vector<std::uint32_t> pixels(8 * 8, argb);
+      std::uint8_t* bytes = nullptr;
+      const auto size =
+          WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), 8, 8, 8 * 4, &bytes);
+      stripes.emplace_back(bytes, bytes + size);
+      WebPFree(bytes);
+      id += std::to_string(argb) + " ";
+    }
+    return {DrawnPicture{id, &stripes, box}};
   }
 
   std::uint32_t at(int x, int y) { return renderer.pixels()[y * renderer.box().width() + x]; }
@@ -46,7 +55,7 @@ struct Drawing : testing::Test {
     return ink;
   }
 
-  std::deque<std::string> files;
+  std::deque<engine::Stripes> files;
   Renderer renderer{font, 800, 480};
 };
 
@@ -100,11 +109,29 @@ TEST_F(Drawing, TurnedPicturesHalosAndTextLieWhereTheyShould) {
 
 TEST_F(Drawing, APictureThatWillNotDecodeIsLeftOut) {
   const Drawn garbage = plain(1, engine::stageBox);
-  files.back() = "no picture";
+  files.back() = {"no picture"};
   const Drawn cut = plain(red, {0, 0, 50, 50});
-  files.back().resize(26);
-  renderer.draw({plain(blue, engine::stageBox), garbage, cut});
-  EXPECT_EQ(at(25, 25), blue);
+  files.back().front().resize(26);
+  const Drawn halfCut = striped({red, red}, {0, 0, 50, 50});
+  files.back().back().resize(26);
+  renderer.draw({plain(blue, engine::stageBox), garbage, cut, halfCut});
+  EXPECT_EQ(at(25, 10), blue);
+  EXPECT_EQ(at(25, 40), blue);
+}
+
+TEST_F(Drawing, StripesMeetExactlyAtAnySize) {
+  const engine::DrawList list{striped({red, blue, red}, engine::stageBox)};
+  for (int height = 233; height <= 243; ++height) {
+    Renderer stretched(font, 400, height);
+    stretched.draw(list);
+    std::vector<std::uint32_t> column;
+    for (int y = 0; y < height; ++y) column.push_back(stretched.pixels()[y * 400 + 200]);
+    const auto rows = [&](std::uint32_t color) { return std::ranges::count(column, color); };
+    EXPECT_EQ(rows(red) + rows(blue), height) << "every row is one stripe's, at height " << height;
+    EXPECT_NEAR(rows(blue), height / 3.0, 1) << height;
+    EXPECT_EQ(column.front(), red);
+    EXPECT_EQ(column.back(), red);
+  }
 }
 
 TEST_F(Drawing, NoSeamShowsAtTheEdgeAtAnySize) {

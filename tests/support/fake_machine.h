@@ -16,9 +16,11 @@ struct FakeSaveFile : engine::SaveFile {
     transactions.push_back(changes);
     return true;
   }
+  void keepCopy() override { copies.push_back(transactions.size()); }
 
   Changes stores;
   std::vector<Changes> transactions;
+  std::vector<std::size_t> copies;  // How many transactions each copy held.
   bool writable = true;
 };
 

@@ -67,9 +67,12 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
   return result;
 }
 
-std::string toWebp(const Raster& raster) {
-  std::vector<std::uint32_t> pixels(raster.pixels.size());
-  std::ranges::transform(raster.pixels, pixels.begin(), unpremultiplied);
+// Rows `top` to `bottom` of the raster as one WebP: small pictures keep every pixel, smooth ones are stored shrunk
+// without loss, and the rest lossy.
+std::string toWebp(const Raster& raster, int top, int bottom, bool smooth) {
+  const auto first = raster.pixels.begin() + static_cast<std::ptrdiff_t>(top) * raster.width;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bottom - top) * raster.width);
+  std::transform(first, first + static_cast<std::ptrdiff_t>(pixels.size()), pixels.begin(), unpremultiplied);
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
   WebPPicture image;
@@ -77,13 +80,13 @@ std::string toWebp(const Raster& raster) {
   image.use_argb = 1;
   image.argb = pixels.data();
   image.argb_stride = image.width = raster.width;
-  image.height = raster.height;
+  image.height = bottom - top;
   image.writer = WebPMemoryWrite;
   image.custom_ptr = &writer;
 
-  const bool small = raster.width * raster.height <= largestLossless;
-  const bool shrunk = !small && isSmooth(raster) &&
-                      WebPPictureRescale(&image, raster.width / shrinkFactor + 1, raster.height / shrinkFactor + 1);
+  const bool small = raster.width * image.height <= largestLossless;
+  const bool shrunk =
+      !small && smooth && WebPPictureRescale(&image, raster.width / shrinkFactor + 1, image.height / shrinkFactor + 1);
   WebPConfig config;
   WebPConfigInit(&config);
   config.lossless = small || shrunk;
@@ -100,10 +103,25 @@ std::string toWebp(const Raster& raster) {
   return bytes;
 }
 
+// A large lossy picture is cut into stripes of whole codec blocks, each at most about a quarter of a room, so that
+// four threads decode a room together. Small and smooth pictures decode quickly whole.
+engine::Stripes toStripes(const Raster& raster) {
+  constexpr int blockRows = 16;
+  constexpr int mostStripeRows = 256;
+  const bool smooth = raster.width * raster.height > largestLossless && isSmooth(raster);
+  if (smooth || raster.height <= mostStripeRows) return {toWebp(raster, 0, raster.height, smooth)};
+  const int count = (raster.height + mostStripeRows - 1) / mostStripeRows;
+  const int rows = ((raster.height + count - 1) / count + blockRows - 1) / blockRows * blockRows;
+  engine::Stripes stripes;
+  for (int top = 0; top < raster.height; top += rows)
+    stripes.push_back(toWebp(raster, top, std::min(top + rows, raster.height), false));
+  return stripes;
+}
+
 }  // namespace
 
 Picture encode(const Raster& raster) {
-  Picture picture{.webp = toWebp(raster)};
+  Picture picture{.stripes = toStripes(raster)};
   findCoverage(raster, picture);
   return picture;
 }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Changing how pictures are painted or encoded must change this, or old ones are reused.
-constexpr char painterVersion[] = "5";
+constexpr char painterVersion[] = "6";
 
 struct Painted {
   engine::Rect box;
@@ -29,24 +29,36 @@ std::string keyOf(const Drawing& drawing) {
   return digest(text);
 }
 
-// One line of numbers, then the encoded picture.
+// A line of numbers, a line of the stripes' lengths, then the stripes one after the other.
 std::string toCacheEntry(const Painted& painted) {
   std::ostringstream out;
   for (const engine::Rect& r : {painted.box, painted.picture.solid})
     out << r.x << ' ' << r.y << ' ' << r.w << ' ' << r.h << ' ';
   for (int turn : painted.picture.coverage) out << turn << ' ';
-  out << '\n' << painted.picture.webp;
+  out << '\n';
+  for (const std::string& stripe : painted.picture.stripes) out << stripe.size() << ' ';
+  out << '\n';
+  for (const std::string& stripe : painted.picture.stripes) out << stripe;
   return std::move(out).str();
 }
 
 Painted fromCacheEntry(const std::string& entry) {
-  const std::size_t lineEnd = entry.find('\n');
-  std::istringstream numbers(entry.substr(0, lineEnd));
+  std::istringstream in(entry);
+  std::string line;
+  std::getline(in, line);
+  std::istringstream numbers(line);
   Painted painted;
   for (engine::Rect* r : {&painted.box, &painted.picture.solid}) numbers >> r->x >> r->y >> r->w >> r->h;
   for (int turn; numbers >> turn;) painted.picture.coverage.push_back(turn);
-  painted.picture.webp = entry.substr(lineEnd + 1);
-  painted.picture.id = digest(painted.picture.webp + fromNumber(painted.box.w));
+  std::getline(in, line);
+  std::istringstream lengths(line);
+  std::string allStripes;
+  for (std::size_t length; lengths >> length;) {
+    std::string& stripe = painted.picture.stripes.emplace_back(length, '\0');
+    in.read(stripe.data(), static_cast<std::streamsize>(length));
+    allStripes += stripe;
+  }
+  painted.picture.id = digest(allStripes + fromNumber(painted.box.w));
   return painted;
 }
 
