@@ -86,7 +86,8 @@ std::string toWebp(const Raster& raster, int top, int bottom, bool smooth) {
 
   const bool small = raster.width * image.height <= largestLossless;
   const bool shrunk =
-      !small && smooth && WebPPictureRescale(&image, raster.width / shrinkFactor + 1, image.height / shrinkFactor + 1);
+      !small && smooth &&
+      WebPPictureRescale(&image, raster.width / shrinkFactor + 1, (image.height + shrinkFactor - 1) / shrinkFactor);
   WebPConfig config;
   WebPConfigInit(&config);
   config.lossless = small || shrunk;
@@ -103,18 +104,17 @@ std::string toWebp(const Raster& raster, int top, int bottom, bool smooth) {
   return bytes;
 }
 
-// A large lossy picture is cut into stripes of whole codec blocks, each at most about a quarter of a room, so that
-// four threads decode a room together. Small and smooth pictures decode quickly whole.
+// A large picture is cut into stripes of whole codec blocks, each at most about a quarter of a room, so that four
+// threads decode a room together. A smooth one is cut likewise: stored small, it is stretched as it is decoded.
 engine::Stripes toStripes(const Raster& raster) {
-  constexpr int blockRows = 16;
   constexpr int mostStripeRows = 256;
   const bool smooth = raster.width * raster.height > largestLossless && isSmooth(raster);
-  if (smooth || raster.height <= mostStripeRows) return {toWebp(raster, 0, raster.height, smooth)};
+  const int blockRows = smooth ? 16 * shrinkFactor : 16;
   const int count = (raster.height + mostStripeRows - 1) / mostStripeRows;
   const int rows = ((raster.height + count - 1) / count + blockRows - 1) / blockRows * blockRows;
   engine::Stripes stripes;
   for (int top = 0; top < raster.height; top += rows)
-    stripes.push_back(toWebp(raster, top, std::min(top + rows, raster.height), false));
+    stripes.push_back(toWebp(raster, top, std::min(top + rows, raster.height), smooth));
   return stripes;
 }
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Changing how pictures are painted or encoded must change this, or old ones are reused.
-constexpr char painterVersion[] = "6";
+constexpr char painterVersion[] = "7";
 
 struct Painted {
   engine::Rect box;
