@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t mostDecoders = 4;
+// A room is cut into about four stripes, and a scene has several large pictures: beyond eight threads, starting
+// them costs more than they save.
+const std::size_t mostDecoders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 
 // A picture to be made for an order.
 struct Job {
