@@ -143,8 +143,8 @@ TEST_F(Items, TheExaminedItemStaysBlankAsItMovesAndLeavesOnceSpent) {
 }
 
 TEST_F(Items, LettingGoOfAWaitingTargetPlaysItsHintOnceButNotAfterAUse) {
-  scenes["main1"] = clip("gran", 5, thing("hit1") + clip("tx", 4, "")) + thing("object2");
-  level.clips = {{"gran", UseTarget{"paid"}, Hint{}, LastFrame{5}}};
+  scenes["main1"] = clip("gran", 2, thing("hit1") + clip("tx", 4, "")) + thing("object2");
+  level.clips = {{"gran", UseTarget{"paid"}, Hint{}, LastFrame{2}}};
   level.rules = {{.scene = "main1", .target = "gran", .items = {2}, .flag = "paid", .count = 2}};
   saveCarrying({{2, 1}});
   resume();
