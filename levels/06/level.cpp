@@ -108,8 +108,10 @@ Level level06() {
                                                                .then = {GoesTo{"main7"}}}, .hasEnter = true,
                                      .testCue = "but2"},
                      LastFrame{5}},
-          {"flowerButtons", SequenceLock{6, {1, 4, 6, 3, 5, 2}, {.flag = "puzzlesolved8", .clues = {"Clue8_saw"},
-                                                                 .then = {GoesTo{"main6"}}}},
+          {"flowerButtons", SequenceLock{.buttons = 6, .answer = {1, 4, 6, 3, 5, 2},
+                                         .opens = {.flag = "puzzlesolved8", .clues = {"Clue8_saw"},
+                                                   .then = {GoesTo{"main6"}}},
+                                         .glows = true},
                             LastFrame{2}},
           // Inside the wallet.
           {"walletFlap", Toggle{"open8"}, LastFrame{5}},
