@@ -74,6 +74,18 @@ void UseTarget::list(const Level& level, Needs& needs) const {
   if (level.kind == Kind::FrameBound) needs.children.push_back({zone});
 }
 
+void Hint::run(const Spot& spot) const {
+  const engine::Clip shown = spot.clip[hint];
+  shown.bind(1, [shown] { shown.stop(); });
+  spot.clip[zone].on(engine::Pointer::Release, [clip = spot.clip, shown, restsOn = spot.clip.frame()] {
+    if (clip.frame() == restsOn) shown.gotoAndPlay(2);
+  });
+}
+
+void Hint::list(const Level&, Needs& needs) const {
+  needs.children.insert(needs.children.end(), {{zone}, {hint, 2}});
+}
+
 void Sockets::run(const Spot& spot) const {
   const Flags& flags = spot.visit.flags;
   if (flags.allHold(flagRun("obj_hit", firstItem, lastItem))) return spot.clip.gotoAndStop(spot.nextRest);

@@ -60,6 +60,16 @@ struct UseTarget {
   void list(const Level& level, Needs& needs) const;
 };
 
+// A release over the use target's zone, while the clip still rests on this frame, plays its child `hint` once:
+// a word from the thing that wants something. A press that starts the clip's animation has moved it on already.
+struct Hint {
+  std::string zone = "hit1";
+  std::string hint = "tx";
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
 // A use target with a child `s<item>` for each of these items, hidden until its `obj_hit<item>` holds.
 struct Sockets {
   int firstItem;

@@ -141,3 +141,24 @@ TEST_F(Items, TheExaminedItemStaysBlankAsItMovesAndLeavesOnceSpent) {
   resume();
   EXPECT_EQ(scene() + " " + carried(), "main1 7x1");
 }
+
+TEST_F(Items, LettingGoOfAWaitingTargetPlaysItsHintOnceButNotAfterAUse) {
+  scenes["main1"] = clip("gran", 2, thing("hit1") + clip("tx", 4, "")) + thing("object2");
+  level.clips = {{"gran", UseTarget{"paid"}, Hint{}, LastFrame{2}}};
+  level.rules = {{.scene = "main1", .target = "gran", .items = {2}, .flag = "paid", .count = 2}};
+  saveCarrying({{2, 1}});
+  resume();
+  click("hit1");
+  EXPECT_TRUE(at("gran.tx").playing());
+  wait(500);
+  EXPECT_TRUE(at("gran.tx").frame() == 1 && !at("gran.tx").playing()) << "the hint is said once";
+
+  tap("pos1");
+  click("hit1");
+  EXPECT_TRUE(at("gran.tx").playing()) << "too few coins";
+  wait(500);
+  tap("object2");
+  click("hit1");
+  EXPECT_TRUE(holds("paid"));
+  EXPECT_EQ(at("gran.tx").frame(), 1) << "a use is no miss";
+}
