@@ -126,6 +126,8 @@ bool SpriteCache::prepare(const std::vector<SpriteOrder>& foreseen) {
       missing = &order;
     }
   }
+  // What was foreseen before and is not now has become spare.
+  makeRoom(0);
   const std::size_t pixels = missing ? static_cast<std::size_t>(missing->size.width()) * missing->size.height() : 0;
   if (!missing || pixelsKept(false) + pixels > budget_) {
     // The pixels of dropped sprites lie scattered in the heap, which would otherwise keep them. Handing them back

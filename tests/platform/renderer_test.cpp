@@ -229,6 +229,8 @@ TEST_F(Drawing, TheCacheKeepsWhatIsShownAndForeseenButFewSpareSprites) {
   EXPECT_TRUE(prepare({blue, black, grey})) << "a spare sprite gives way to a foreseen one";
   EXPECT_TRUE(green1.expired());
   EXPECT_FALSE(prepare({blue, black, grey, red})) << "no room beside what is shown and foreseen";
+  EXPECT_FALSE(prepare({}));
+  EXPECT_TRUE(prepare({blue, black, grey})) << "no longer foreseen, they were spare, and over the spare budget";
 
   const auto shown = cache.fetch({order(red), order(green), order(white), order(grey), order(blue)});
   EXPECT_EQ(shown.size(), 5U) << "what is shown gets its sprites over the budget";
