@@ -211,10 +211,13 @@ TEST_F(Puzzles, CellsOfARingExchangeFaces) {
 }
 
 TEST_F(Puzzles, CellsMayStartOnFacesOfTheirOwnAndStartAgainAtEachShowing) {
-  enter(pieces("i", 4, 4),
-        {"lock", FaceSwap{.answer = {1, 2, 3, 4}, .neighbours = allPairsOf(4), .opens = {"solved"},
-                          .start = {2, 4, 1, 3}, .prefix = "i"},
-         LastFrame{6}});
+  enter(pieces("i", 4, 4), {"lock",
+                            FaceSwap{.answer = {1, 2, 3, 4},
+                                     .neighbours = allPairsOf(4),
+                                     .opens = {"solved"},
+                                     .start = {2, 4, 1, 3},
+                                     .prefix = "i"},
+                            LastFrame{6}});
   EXPECT_EQ(faces("i", 4), "2413");
   tap("i1 i3");
   EXPECT_EQ(faces("i", 4), "1423");
@@ -228,7 +231,8 @@ TEST_F(Puzzles, CellsMayStartOnFacesOfTheirOwnAndStartAgainAtEachShowing) {
 TEST_F(Puzzles, ARowHeldToOneSceneLeavesItsNamesakesAloneAndAOnceStepRunsOnce) {
   level.kind = Kind::LabelBound;
   scenes["main1"] += thing("lock", "q:frames='6'");
-  enter("<g q:area='300 300 48 48'/>", {"lock", OnlyIn{"zoom1"}, TapOpen{"opened"}, LastFrame{}, Once{"left", {GoesTo{"main1"}}}});
+  enter("<g q:area='300 300 48 48'/>",
+        {"lock", OnlyIn{"zoom1"}, TapOpen{"opened"}, LastFrame{}, Once{"left", {GoesTo{"main1"}}}});
   tap("lock");
   EXPECT_EQ(scene(), "main1");
   EXPECT_TRUE(holds("opened") && holds("left"));
