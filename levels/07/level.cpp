@@ -8,10 +8,8 @@ namespace levels {
 using namespace runtime;
 
 Level level07() {
-  enum {
-    DoorKey = 3, Diamond, Triangle, Square, Hexagon, Crowbar, Shovel, TinKey, Envelope, Book, Camera, Cluepaper,
-    Lighter, Battery, Wood, Cotton, Pan, Water, Box
-  };
+  enum { DoorKey = 3, Diamond, Triangle, Square, Hexagon, Crowbar, Shovel, TinKey, Envelope, Book };
+  enum { Camera = 13, Cluepaper, Lighter, Battery, Wood, Cotton, Pan, Water, Box };
   const Names shapesPlaced{"i4_hit", "i5_hit", "i6_hit", "i7_hit"};
   return {
       .kind = Kind::LabelBound,
