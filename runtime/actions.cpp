@@ -36,6 +36,10 @@ void Plays::run(const Spot& spot) const {
   spot.visit.gameMc[sibling].gotoAndPlay(2);
 }
 
+void Moves::run(const Spot& spot) const {
+  spot.visit.gameMc[clip].gotoAndStop(frame);
+}
+
 void FillsSocket::run(const Spot& spot) const {
   const engine::Clip socket = spot.clip[numbered("s", spot.item)];
   socket.setVisible(true);
@@ -48,6 +52,17 @@ void If::run(const Spot& spot) const {
 
 void If::list(const Level& level, Needs& needs) const {
   needs.reads(flags);
+  listAll(then, level, needs);
+}
+
+void Once::run(const Spot& spot) const {
+  if (spot.visit.flags.holds(flag)) return;
+  spot.visit.flags.set(flag);
+  runAll(then, spot);
+}
+
+void Once::list(const Level& level, Needs& needs) const {
+  needs.flagsSet.insert(flag);
   listAll(then, level, needs);
 }
 

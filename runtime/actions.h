@@ -69,6 +69,15 @@ struct PlaysFrom {
   void list(const Level&, Needs& needs) const { needs.frames.insert(frame); }
 };
 
+// Stops another clip of the scene on a frame, as a slot that is filled moves its panel on.
+struct Moves {
+  std::string clip;
+  int frame;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.siblings.insert(clip); }
+};
+
 // Plays another clip of the scene from its second frame.
 struct Plays {
   std::string sibling;
@@ -86,6 +95,15 @@ struct FillsSocket {
 // Only if all of the flags hold.
 struct If {
   Names flags;
+  Behaviours then;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// The first time only: unless the flag holds, sets it and goes on.
+struct Once {
+  std::string flag;
   Behaviours then;
 
   void run(const Spot& spot) const;

@@ -40,6 +40,7 @@ void addInputLocks(const std::set<int>& rests, Kind kind, std::map<int, Script>&
 }  // namespace
 
 void ClipRule::bind(Visit& visit) const {
+  if (!scene_.empty() && visit.gameMc.label() != scene_) return;
   const engine::Clip clip = visit.gameMc[path_];
   if (!clip) return;
   std::map<int, Script> scripts;

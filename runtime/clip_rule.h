@@ -19,6 +19,11 @@ struct Passing {
   int frame;
 };
 
+// The row holds in this scene alone, where another scene has a clip of the same name that does something else.
+struct OnlyIn {
+  std::string scene;
+};
+
 // What one clip does, in every scene that shows it, told along its timeline. It rests on frame 1, and each behaviour
 // runs on the frame last named before it:
 //   {"glass", UseTarget{"obj_hit4"}, Rest{25}, UseTarget{"obj_hit3"}, LastFrame{45}, Sets{"Clue2_saw"}}
@@ -38,6 +43,8 @@ class ClipRule {
   }
 
   const std::string& path() const { return path_; }
+  // "" for every scene.
+  const std::string& scene() const { return scene_; }
   const std::vector<Hook>& hooks() const { return hooks_; }
 
   // Binds the hooks if the scene has the clip.
@@ -47,9 +54,11 @@ class ClipRule {
   void add(Rest rest) { hooks_.push_back({rest.frame, true, false}); }
   void add(LastFrame last) { hooks_.push_back({last.frame, true, true}); }
   void add(Passing passing) { hooks_.push_back({passing.frame, false, false}); }
+  void add(OnlyIn only) { scene_ = std::move(only.scene); }
   void add(Behaviour behaviour) { hooks_.back().behaviours.push_back(std::move(behaviour)); }
 
   std::string path_;
+  std::string scene_;
   std::vector<Hook> hooks_{{1, true, false}};
 };
 

@@ -38,6 +38,14 @@ Neighbours chainOf(int places) {
   return neighbours;
 }
 
+Neighbours allPairsOf(int places) {
+  Neighbours neighbours;
+  for (int place = 1; place < places; ++place) {
+    for (int other = place + 1; other <= places; ++other) neighbours.emplace_back(place, other);
+  }
+  return neighbours;
+}
+
 Neighbours ringOf(int places) {
   Neighbours neighbours = chainOf(places);
   neighbours.emplace_back(places, 1);
@@ -67,8 +75,9 @@ void TileSwap::list(const Level& level, Needs& needs) const {
 
 void FaceSwap::run(const Spot& spot) const {
   if (spot.restoredBy(opens.flag)) return;
-  const Puzzle cells{spot, opens, "N", static_cast<int>(answer.size())};
-  for (int number = 1; number <= cells.count; ++number) cells.piece(number).gotoAndStop(number);
+  const Puzzle cells{spot, opens, prefix, static_cast<int>(answer.size())};
+  for (int number = 1; number <= cells.count; ++number)
+    cells.piece(number).gotoAndStop(start.empty() ? number : start[number - 1]);
   const auto exchange = [this, cells](int first, int second) {
     if (!areNeighbours(neighbours, first, second)) return;
     const int firstFace = cells.piece(first).frame();
@@ -82,7 +91,7 @@ void FaceSwap::run(const Spot& spot) const {
 
 void FaceSwap::list(const Level& level, Needs& needs) const {
   opens.list(level, needs);
-  listPieces("N", std::vector(answer.size(), static_cast<int>(answer.size())), needs);
+  listPieces(prefix, std::vector(answer.size(), static_cast<int>(answer.size())), needs);
 }
 
 void MemoryGame::run(const Spot& spot) const {

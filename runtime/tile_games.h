@@ -11,6 +11,8 @@ using Neighbours = std::vector<std::pair<int, int>>;
 // 1 beside 2, 2 beside 3, and so on; in a ring, the last beside the first too.
 Neighbours chainOf(int places);
 Neighbours ringOf(int places);
+// Every place beside every other.
+Neighbours allPairsOf(int places);
 
 // Tile k starts on place k. Two neighbours change places.
 struct TileSwap {
@@ -23,11 +25,13 @@ struct TileSwap {
   void list(const Level& level, Needs& needs) const;
 };
 
-// Cell k starts on face k. Two neighbours change faces.
+// Cell k starts on face k, or on the face given. Two neighbours change faces.
 struct FaceSwap {
   std::vector<int> answer;
   Neighbours neighbours;
   Opens opens;
+  std::vector<int> start;  // The faces at each showing; none for 1, 2, 3...
+  std::string prefix = "N";
 
   void run(const Spot& spot) const;
   void list(const Level& level, Needs& needs) const;

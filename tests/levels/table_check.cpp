@@ -102,7 +102,7 @@ void TableCheck::checkClip(const ClipRule& rule) {
   }
   std::optional<std::vector<TableFault>> fewest;
   for (const auto& [scene, frame] : scenery_.game().labels) {
-    const Timeline* clip = clipIn(scene, rule.path());
+    const Timeline* clip = rule.scene().empty() || rule.scene() == scene ? clipIn(scene, rule.path()) : nullptr;
     if (!clip) continue;
     for (std::size_t hook = 0; hook < rule.hooks().size(); ++hook) {
       const ClipRule::Hook& each = rule.hooks()[hook];
@@ -114,7 +114,10 @@ void TableCheck::checkClip(const ClipRule& rule) {
     std::vector<TableFault> faults = faultsOfCopy(rule, *clip, scene);
     if (!fewest || faults.size() < fewest->size()) fewest = faults;
   }
-  if (!fewest) return faults_.push_back({{ofClip(rule)}, "no scene has this clip"});
+  if (!fewest) {
+    const std::string where = rule.scene().empty() ? "no scene" : rule.scene() + " does not";
+    return faults_.push_back({{ofClip(rule)}, where + " has this clip"});
+  }
   faults_.insert(faults_.end(), fewest->begin(), fewest->end());
 }
 

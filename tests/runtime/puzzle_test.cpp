@@ -210,6 +210,40 @@ TEST_F(Puzzles, CellsOfARingExchangeFaces) {
   EXPECT_TRUE(holds("solved"));
 }
 
+TEST_F(Puzzles, CellsMayStartOnFacesOfTheirOwnAndStartAgainAtEachShowing) {
+  enter(pieces("i", 4, 4), {"lock",
+                            FaceSwap{.answer = {1, 2, 3, 4},
+                                     .neighbours = allPairsOf(4),
+                                     .opens = {"solved"},
+                                     .start = {2, 4, 1, 3},
+                                     .prefix = "i"},
+                            LastFrame{6}});
+  EXPECT_EQ(faces("i", 4), "2413");
+  tap("i1 i3");
+  EXPECT_EQ(faces("i", 4), "1423");
+  tap("backbtn zoom1");
+  EXPECT_EQ(faces("i", 4), "2413");
+  tap("i1 i3 i2 i3 i3 i4");
+  EXPECT_TRUE(holds("solved"));
+}
+
+// In the room the clip is a thing of its own; the close-up's row, and its move back to the room, are the close-up's.
+TEST_F(Puzzles, ARowHeldToOneSceneLeavesItsNamesakesAloneAndAOnceStepRunsOnce) {
+  level.kind = Kind::LabelBound;
+  scenes["main1"] += thing("lock", "q:frames='6'");
+  enter("<g q:area='300 300 48 48'/>",
+        {"lock", OnlyIn{"zoom1"}, TapOpen{"opened"}, LastFrame{}, Once{"left", {GoesTo{"main1"}}}});
+  tap("lock");
+  EXPECT_EQ(scene(), "main1");
+  EXPECT_TRUE(holds("opened") && holds("left"));
+  tap("lock");
+  EXPECT_EQ(at("lock").frame(), 1);
+  tap("zoom1");
+  EXPECT_EQ(scene(), "zoom1");
+  EXPECT_EQ(scene(), "zoom1");
+  EXPECT_EQ(at("lock").frame(), 6);
+}
+
 TEST_F(Puzzles, AWrongPairOfMemoryTilesTurnsBackWhileInputWaits) {
   enter(pieces("N", 4, 3), {"lock", MemoryGame{{2, 3, 3, 2}, {"solved"}}, LastFrame{6}});
   tap("N1");
