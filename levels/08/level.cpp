@@ -79,7 +79,7 @@ Level level08() {
           {"cloud", Peek{}},
           // The locks, each in its close-up.
           {"musicBox", SequenceLock{.buttons = 6, .answer = {3, 5, 1, 4, 2, 6},
-                                    .opens = {.flag = "puzzlesolved1", .clues = {"Clue1_saw"}}},
+                                    .opens = {.flag = "puzzlesolved1", .clues = {"Clue1_saw"}}, .glows = true},
                        LastFrame{10}},
           {"hamperLock", DialLock{{1, 4, 2, 3}, {.flag = "puzzlesolved2", .clues = {"Clue2_saw"},
                                                  .then = {GoesTo{"main2"}}}},
@@ -95,7 +95,8 @@ Level level08() {
                     LastFrame{2}},
           {"bells", SequenceLock{.buttons = 3, .answer = {3, 2, 1, 2, 3, 2, 1, 2, 3, 1, 3, 2, 3},
                                  .opens = {.flag = "puzzlesolved7", .clues = {"Clue7_saw"},
-                                           .then = {GoesTo{"main5"}}}},
+                                           .then = {GoesTo{"main5"}}},
+                                 .tallies = true},
                     LastFrame{2}},
           {"boatLock", DialLock{{7, 7, 3, 3}, {.flag = "puzzlesolved6", .clues = {"Clue6_saw"},
                                                .then = {GoesTo{"main5"}}}},
