@@ -72,4 +72,19 @@ TEST_F(Meadow, TheBoyWaitsForAllThirtyJellies) {
   EXPECT_FALSE(driver.visit() && scene() != "end");
 }
 
+// Quit while the boy is still eating: the feeding is stored, so Continue finds him fed and the meadow ends at once.
+TEST_F(Meadow, AFeedingCutShortEndsTheLevelOnContinue) {
+  playUntil("obj_taken46");
+  driver.tap("main1");
+  driver.tap("main2");
+  driver.tap("pos" + std::to_string(visit().inventory.slotFor(2)));
+  driver.click(*driver.reaches("boy.hit1"));
+  driver.wait(100);
+  ASSERT_TRUE(holds("obj_hit2"));
+  driver.restart();
+  driver.tap("load_btn");
+  driver.settle();
+  EXPECT_FALSE(driver.visit() && scene() != "end");
+}
+
 }  // namespace
