@@ -63,6 +63,16 @@ void ClueSource::list(const Level&, Needs& needs) const {
   needs.children.push_back({"mc"});
 }
 
+void Peek::run(const Spot& spot) const {
+  onClick(spot.clip["mc"], [clip = spot.clip] {
+    if (!clip.playing()) clip.gotoAndPlay(2);
+  });
+}
+
+void Peek::list(const Level&, Needs& needs) const {
+  needs.children.push_back({"mc"});
+}
+
 void UseTarget::run(const Spot& spot) const {
   if (spot.restoredBy(flag)) return;
   const engine::Clip target = spot.visit.level.kind == Kind::FrameBound ? spot.clip[zone] : spot.clip;

@@ -51,6 +51,13 @@ struct ClueSource {
   void list(const Level& level, Needs& needs) const;
 };
 
+// A tap on the child `mc` plays it once round, back to its first frame, with input free: what it holds can be taken
+// while it plays. A tap while it plays changes nothing.
+struct Peek {
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
 // A press runs the level's use rules: on the child `zone` in a frame-bound level, else on the clip itself.
 struct UseTarget {
   std::string flag;

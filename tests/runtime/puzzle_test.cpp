@@ -263,3 +263,18 @@ TEST_F(Puzzles, ARotaryDialPlaysFromStopToStopAndRoundToItsStart) {
   tap("N1 N1");
   EXPECT_TRUE(holds("solved"));
 }
+
+TEST_F(Puzzles, APeekPlaysOnceRoundWithInputFreeSoWhatItShowsCanBeTaken) {
+  enter(thing("mc") + thing("object21", "q:on='2-30'"), {"lock", Peek{}}, 30);
+  ASSERT_TRUE(click("lock.mc"));
+  wait(100);
+  const int shown = at("lock").frame();
+  EXPECT_GT(shown, 1);
+  ASSERT_TRUE(click("lock.mc"));
+  EXPECT_EQ(at("lock").frame(), shown);
+  ASSERT_TRUE(click("lock.object21"));
+  wait(2000);
+  EXPECT_TRUE(holds("obj_taken21"));
+  EXPECT_EQ(at("lock").frame(), 1);
+  EXPECT_FALSE(at("lock").playing());
+}

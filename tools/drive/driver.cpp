@@ -91,6 +91,18 @@ bool Driver::tryTap(std::string_view pathEnd) {
   return true;
 }
 
+bool Driver::tapToShow(std::string_view pathEnd, std::string_view shown) {
+  const auto at = reaches(pathEnd);
+  if (!at) return false;
+  click(*at);
+  long waited = 0;
+  do {
+    waited += runToNextFrame(longestSettlingMs - waited);
+  } while (waited < longestSettlingMs && !reaches(shown) && !game().stage().settled());
+  record("wait", {static_cast<double>(waited)});
+  return true;
+}
+
 void Driver::tap(std::string_view pathEnd) {
   if (!tryTap(pathEnd)) throw std::runtime_error("no tap reaches " + std::string(pathEnd));
 }

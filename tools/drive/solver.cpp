@@ -128,7 +128,10 @@ void Solver::playTaps(int level, const solution::Step& step, Pace pace) {
 
 void Solver::playTap(const solution::Tap& each, bool hurries) {
   if (each.item != 0 && visit().inventory.selected().objectId != each.item) select(each.item);
-  if (!each.behind.empty() && !driver_.reaches(each.path)) tap(each.behind);
+  if (!each.behind.empty() && !driver_.reaches(each.path)) {
+    // Nothing may come between the glimpse and the take.
+    if (!driver_.tapToShow(each.behind, each.path)) throw std::runtime_error("no tap reaches " + each.behind);
+  }
   if (const auto at = hurries ? driver_.reaches(each.path) : std::nullopt) {
     driver_.click(*at);
   } else {
