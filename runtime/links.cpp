@@ -11,7 +11,7 @@ std::string addressOf(Page page, int level) {
     case Page::Site:
       return settings::site_url;
     case Page::App:
-      return settings::levelApp_url(level);
+      return settings::app_url;
     case Page::Social:
       return settings::socialPage;
     case Page::Walkthrough:

@@ -13,11 +13,6 @@ inline constexpr char site_url[] = "pages/about.html";
 inline constexpr char app_url[] = "pages/about.html";
 inline constexpr char socialPage[] = "pages/about.html";
 
-// A level's page in the app store: the game's, unless the level is also sold as an app of its own.
-inline std::string levelApp_url(int level) {
-  return level == 8 ? std::string(site_url) + "#sugar-meadow" : app_url;
-}
-
 // A level's walkthrough. Its steps are folded, so the same page gives hints.
 inline std::string walk_url(int level) {
   return "pages/level" + std::to_string(level) + ".html";

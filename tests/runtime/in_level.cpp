@@ -55,7 +55,7 @@ void InLevel::load() {
   stage.emplace();
   stores.emplace(saves);
   const engine::Clip root = stage->root().attach(support::bakeSketches(files), "level1");
-  visit = runtime::Visit::start(level, number, root, {*stores, audio, noModules, system}, hosted ? this : nullptr).get();
+  visit = runtime::Visit::start(level, 1, root, {*stores, audio, noModules, system}, hosted ? this : nullptr).get();
   wait(0);
 }
 

@@ -38,7 +38,6 @@ struct InLevel : testing::Test, engine::LevelHost {
 
   runtime::Level level{.kind = runtime::Kind::FrameBound, .store = "store"};
   std::map<std::string, std::string> scenes{{"main1", ""}};
-  int number = 1;  // Of the level on the strip.
   bool hosted = true;
   int coinsPaid = 0;
   int walkthroughsAsked = 0;

@@ -113,16 +113,6 @@ TEST_F(LifeCycle, PauseSilencesEverythingAndMuteMostlyChangesItsButton) {
   EXPECT_TRUE(audio.sounding.empty());
 }
 
-TEST_F(LifeCycle, AStorePageIsTheLevelsOwnWhereItIsAnAppOfItsOwn) {
-  level.buttons = {Link{"own", Page::App}};
-  for (int each : {1, 8}) {
-    number = each;
-    play();
-    tap("own");
-  }
-  EXPECT_EQ(system.links, (Cues{settings::app_url, settings::site_url + std::string("#sugar-meadow")}));
-}
-
 TEST_F(LifeCycle, LinksOpenTheirPagesAndTheWalkthroughButtonNeedsTheShell) {
   level.kind = Kind::LabelBound;
   level.buttons = {WalkthroughButton{"own"}};
