@@ -7,6 +7,8 @@ namespace drive {
 namespace {
 
 constexpr int mostMoves = 200;
+constexpr long frameMs = 33;
+constexpr long peekMs = 10'000;
 
 // Runs part of a step, and points a failure at the solution's line that asked for it.
 template <typename Part>
@@ -126,9 +128,17 @@ void Solver::playTaps(int level, const solution::Step& step, Pace pace) {
   }
 }
 
+// Something that only passes by, as a peek clip's pickup, is caught while it shows; anything else once all is still.
+void Solver::uncover(const solution::Tap& each) {
+  const auto behind = driver_.reaches(each.behind);
+  if (!behind) return tap(each.behind);
+  driver_.click(*behind);
+  for (long waited = 0; waited < peekMs && !driver_.reaches(each.path); waited += frameMs) driver_.wait(frameMs);
+}
+
 void Solver::playTap(const solution::Tap& each, bool hurries) {
   if (each.item != 0 && visit().inventory.selected().objectId != each.item) select(each.item);
-  if (!each.behind.empty() && !driver_.reaches(each.path)) tap(each.behind);
+  if (!each.behind.empty() && !driver_.reaches(each.path)) uncover(each);
   if (const auto at = hurries ? driver_.reaches(each.path) : std::nullopt) {
     driver_.click(*at);
   } else {

@@ -39,6 +39,7 @@ class Solver {
   void playTaps(int level, const solution::Step& step, Pace pace);
   // A hurried tap does not wait for what it starts.
   void playTap(const solution::Tap& each, bool hurries);
+  void uncover(const solution::Tap& each);
 
   Driver& driver_;
   int retries_ = 0;
