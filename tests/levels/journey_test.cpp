@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "drive/solver.h"
@@ -96,6 +99,28 @@ TEST_F(Journey, TheLookoutOpensOnlyForTheSelectedBinocular) {
   select(Binocular);
   tap("lookout.mc");
   EXPECT_EQ(scene(), "zoom14");
+}
+
+}  // namespace
+
+namespace {
+
+// The nine tiles stand where the table's neighbours say (slots 1 5 2, 6 7 8, 3 9 4 in rows): two are one step apart
+// on screen exactly when they may swap.
+TEST_F(Journey, TheNineTilesStandAsTheirNeighboursSay) {
+  playUntil("obj_hit3");
+  tap("main2 zoom3");
+  std::map<int, engine::Point> place;
+  for (int tile = 1; tile <= 9; ++tile) place[tile] = at("tileBoard.N" + std::to_string(tile)).position();
+  const std::set<std::pair<int, int>> neighbours{{1, 5}, {1, 6}, {2, 5}, {2, 8}, {3, 6}, {3, 9},
+                                                 {4, 8}, {4, 9}, {5, 7}, {6, 7}, {7, 8}, {7, 9}};
+  const double step = std::abs(place[5].x - place[1].x) + std::abs(place[5].y - place[1].y);
+  for (int one = 1; one <= 9; ++one) {
+    for (int other = one + 1; other <= 9; ++other) {
+      const double apart = std::abs(place[one].x - place[other].x) + std::abs(place[one].y - place[other].y);
+      EXPECT_EQ(std::abs(apart - step) < 1, neighbours.contains({one, other})) << "tiles " << one << " and " << other;
+    }
+  }
 }
 
 }  // namespace
