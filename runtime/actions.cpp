@@ -55,6 +55,15 @@ void If::list(const Level& level, Needs& needs) const {
   listAll(then, level, needs);
 }
 
+void IfSelected::run(const Spot& spot) const {
+  if (spot.visit.inventory.selected().objectId == item) runAll(then, spot);
+}
+
+void IfSelected::list(const Level& level, Needs& needs) const {
+  needs.items.insert(item);
+  listAll(then, level, needs);
+}
+
 void Once::run(const Spot& spot) const {
   if (spot.visit.flags.holds(flag)) return;
   spot.visit.flags.set(flag);

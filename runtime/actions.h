@@ -101,6 +101,15 @@ struct If {
   void list(const Level& level, Needs& needs) const;
 };
 
+// Only while this item is the one selected. The selection stays as it was.
+struct IfSelected {
+  int item;
+  Behaviours then;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
 // The first time only: unless the flag holds, sets it and goes on.
 struct Once {
   std::string flag;

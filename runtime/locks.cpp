@@ -44,25 +44,40 @@ int nextFace(const Puzzle& dials, const engine::Clip& dial, bool distinct) {
 
 void DialLock::run(const Spot& spot) const {
   if (spot.restoredBy(opens.flag)) return;
-  const Puzzle dials{spot, opens, piecePrefix(spot.visit.level, prefix), static_cast<int>(answer.size())};
-  armLock({dials, answer}, [this](const Puzzle& own, const Lock& tested, int number) {
+  const int count = static_cast<int>(answer.size());
+  const Puzzle pieces{spot, opens, piecePrefix(spot.visit.level, prefix), count};
+  if (!dials.empty()) return runStepped(pieces, Puzzle{spot, opens, dials, count});
+  armLock({pieces, answer}, [this](const Puzzle& own, const Lock& tested, int number) {
     own.piece(number).gotoAndStop(nextFace(own, own.piece(number), distinct));
     if (tested.shows(tested.ansarr)) tested.open();
   });
 }
 
+// The buttons are what is armed and disarmed; the dials beside them are what is read.
+void DialLock::runStepped(const Puzzle& buttons, const Puzzle& turned) const {
+  for (int number = 1; number <= turned.count; ++number) turned.piece(number).gotoAndStop(1);
+  buttons.armPieces([this, buttons, turned](int number) {
+    turned.piece(number).gotoAndStop(nextFace(turned, turned.piece(number), distinct));
+    if (turned.shows(answer)) buttons.open();
+  });
+}
+
 void DialLock::list(const Level& level, Needs& needs) const {
   opens.list(level, needs);
-  listPieces(piecePrefix(level, prefix), answer, needs);
+  if (dials.empty()) return listPieces(piecePrefix(level, prefix), answer, needs);
+  listPieces(dials, answer, needs);
+  listPieces(piecePrefix(level, prefix), std::vector(answer.size(), 1), needs);
 }
 
 void SequenceLock::run(const Spot& spot) const {
   if (spot.restoredBy(opens.flag)) return;
   const Puzzle row{spot, opens, piecePrefix(spot.visit.level, prefix), buttons};
+  if (!indicator.empty()) spot.clip[indicator].gotoAndStop(1);
   armLock({row, answer}, [this](const Puzzle& own, Lock& tested, int number) {
     const bool right = tested.Checkcount < tested.ansarr.size() && tested.ansarr[tested.Checkcount] == number;
     tested.Checkcount = right ? tested.Checkcount + 1 : 0;
     const engine::Clip pressed = own.piece(number);
+    if (!indicator.empty()) own.spot.clip[indicator].gotoAndStop(number + 1);
     if (glows && right) pressed.setGlow(pieceGlow);
     if (tallies && right) pressed.gotoAndStop(pressed.frame() + 1);
     for (int each = 1; !right && each <= buttons; ++each) {
@@ -78,6 +93,7 @@ void SequenceLock::list(const Level& level, Needs& needs) const {
   std::vector<int> frames(buttons, 1);
   for (int button : answer) frames.at(button - 1) += tallies ? 1 : 0;
   listPieces(piecePrefix(level, prefix), frames, needs);
+  if (!indicator.empty()) needs.children.push_back({indicator, buttons + 1});
 }
 
 void Keypad::run(const Spot& spot) const {

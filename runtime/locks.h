@@ -10,9 +10,14 @@ struct DialLock {
   Opens opens;
   bool distinct = false;  // A dial skips the faces that the others show.
   std::string prefix;
+  // If given, the pieces are buttons, and button k turns the dial of this prefix and number k.
+  std::string dials;
 
   void run(const Spot& spot) const;
   void list(const Level& level, Needs& needs) const;
+
+ private:
+  void runStepped(const Puzzle& buttons, const Puzzle& turned) const;
 };
 
 // Buttons to be pressed in order. A wrong press starts again, and is not itself a first press.
@@ -23,6 +28,8 @@ struct SequenceLock {
   bool glows = false;    // The buttons pressed so far.
   bool tallies = false;  // Each button's frame k shows that it was pressed k - 1 times so far.
   std::string prefix;
+  // If given, a child that shows frame k + 1 once button k is pressed, rightly or not.
+  std::string indicator;
 
   void run(const Spot& spot) const;
   void list(const Level& level, Needs& needs) const;

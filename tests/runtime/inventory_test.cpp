@@ -162,3 +162,18 @@ TEST_F(Items, LettingGoOfAWaitingTargetPlaysItsHintOnceButNotAfterAUse) {
   EXPECT_TRUE(holds("paid"));
   EXPECT_EQ(at("gran.tx").frame(), 1) << "a use is no miss";
 }
+
+// A thing that only the selected item opens: without it, or with another, the tap does nothing; the selection stays.
+TEST_F(Items, AStepForTheSelectedItemWaitsForThatItemAndLeavesTheSelection) {
+  scenes["main1"] = clip("lookout", 2, thing("mc"));
+  scenes["zoom1"] = "";
+  level.closeUps = {{"main1", {1}}};
+  level.clips = {{"lookout", OnTap{"mc", {IfSelected{3, {GoesTo{"zoom1"}}}}}, LastFrame{}}};
+  saveCarrying({{2, 1}, {3, 1}});
+  resume();
+  tap("lookout.mc pos1 lookout.mc");
+  EXPECT_EQ(scene(), "main1");
+  tap("pos2 lookout.mc");
+  EXPECT_EQ(scene(), "zoom1");
+  EXPECT_EQ(visit->inventory.selectedSlot(), 2);
+}

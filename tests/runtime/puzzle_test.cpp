@@ -278,3 +278,35 @@ TEST_F(Puzzles, APeekPlaysOnceRoundWithInputFreeSoWhatItShowsCanBeTaken) {
   EXPECT_EQ(at("lock").frame(), 1);
   EXPECT_FALSE(at("lock").playing());
 }
+
+// Button k turns dial k, which takes no tap itself; the dials stop at their last face, and the solve disarms the buttons.
+TEST_F(Puzzles, StepButtonsTurnTheDialsBesideThemWhichStopAtTheirLastFace) {
+  enter(pieces("N", 2) + pieces("M", 2, 3),
+        {"lock", DialLock{.answer = {3, 2}, .opens = {"solved", {"clue"}}, .dials = "M"}, LastFrame{6}});
+  tap("M1 N1 N1 N1 N1 N2");
+  EXPECT_EQ(faces("M", 2), "32");
+  EXPECT_EQ(faces("N", 2), "11");
+  EXPECT_FALSE(holds("solved"));
+  visit->flags.set("clue");
+  tap("N2 N2 backbtn zoom1");
+  EXPECT_EQ(faces("M", 2), "11") << "the dials start afresh at each showing";
+  tap("N1 N1 N1");
+  click("N2");
+  EXPECT_TRUE(holds("solved"));
+  click("N2");
+  EXPECT_EQ(faces("M", 2), "32") << "a solved lock's buttons turn nothing";
+}
+
+// The indicator follows every press, right or wrong; a wrong one still starts the count again.
+TEST_F(Puzzles, ASequenceIndicatorShowsTheLastButtonPressedRightOrWrong) {
+  enter(pieces("N", 3) + thing("bird", "q:frames='4'"),
+        {"lock", SequenceLock{.buttons = 3, .answer = {2, 3, 1}, .opens = {"solved"}, .indicator = "bird"},
+         LastFrame{6}});
+  EXPECT_EQ(at("lock.bird").frame(), 1);
+  tap("N2 N1");
+  EXPECT_EQ(at("lock.bird").frame(), 2);
+  tap("N2 N3");
+  EXPECT_EQ(at("lock.bird").frame(), 4);
+  tap("N1");
+  EXPECT_TRUE(holds("solved"));
+}

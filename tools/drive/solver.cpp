@@ -7,6 +7,7 @@ namespace drive {
 namespace {
 
 constexpr int mostMoves = 200;
+constexpr long frameMs = 33;
 
 // Runs part of a step, and points a failure at the solution's line that asked for it.
 template <typename Part>
