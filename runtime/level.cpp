@@ -14,4 +14,10 @@ std::string Level::backTarget(const std::string& label) const {
   return "";
 }
 
+std::map<int, int> pickupsGiving(int item, int first, int last) {
+  std::map<int, int> aliases;
+  for (int pickup = first; pickup <= last; ++pickup) aliases[pickup] = item;
+  return aliases;
+}
+
 }  // namespace runtime

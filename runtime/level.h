@@ -62,6 +62,9 @@ struct Level {
   int itemOfPickup(int number) const { return aliases.contains(number) ? aliases.at(number) : number; }
 };
 
+// Aliases for pickups `first` to `last`, each of which gives `item`: the many coins or jellies of a level.
+std::map<int, int> pickupsGiving(int item, int first, int last);
+
 inline bool isRoom(const std::string& label) {
   return label.starts_with("main");
 }

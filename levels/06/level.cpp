@@ -8,10 +8,10 @@ namespace levels {
 using namespace runtime;
 
 Level level06() {
-  enum {
-    Coin = 2, Knife, Glass, GlassWithWater, Shovel, Bulb, Button, Seeds, ScrewDriver, Key, Wallet,
-    Clue, SpareKey, CluePaper
-  };
+  enum { Coin = 2, Knife, Glass, GlassWithWater, Shovel, Bulb, Button, Seeds };
+  enum { ScrewDriver = 10, Key, Wallet, Clue, SpareKey, CluePaper };
+  std::map<int, int> aliases = pickupsGiving(Coin, 21, 44);
+  aliases.merge(pickupsGiving(Button, 46, 47));
   return {
       .kind = Kind::FrameBound,
       .store = "esc5",
@@ -32,10 +32,7 @@ Level level06() {
                 {Clue, "Clue"},
                 {.id = SpareKey, .name = "Key", .picture = "spareKey"},
                 {.id = CluePaper, .name = "Clue Paper", .view = "iner2"}},
-      .aliases = {{21, Coin}, {22, Coin}, {23, Coin}, {24, Coin}, {25, Coin}, {26, Coin}, {27, Coin}, {28, Coin},
-                  {29, Coin}, {30, Coin}, {31, Coin}, {32, Coin}, {33, Coin}, {34, Coin}, {35, Coin}, {36, Coin},
-                  {37, Coin}, {38, Coin}, {39, Coin}, {40, Coin}, {41, Coin}, {42, Coin}, {43, Coin}, {44, Coin},
-                  {46, Button}, {47, Button}},
+      .aliases = aliases,
       .spent = {"obj_taken15", {Wallet}},
       .closeUps = {{"main1", {1}},
                    {"main3", {2}},

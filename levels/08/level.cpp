@@ -9,9 +9,6 @@ using namespace runtime;
 
 Level level08() {
   enum { Jelly = 2, TriangleBiscuit, Stick, HeartBiscuit, Key, RoundBiscuit, Fish, LongBiscuit, FishingNet };
-  // Every jelly lies behind a pickup of its own number.
-  std::map<int, int> jellies{{2, Jelly}};
-  for (int pickup = 21; pickup <= 49; ++pickup) jellies[pickup] = Jelly;
   return {
       .kind = Kind::FrameBound,
       .store = "escape",
@@ -27,7 +24,7 @@ Level level08() {
                 {Fish, "Fish"},
                 {.id = LongBiscuit, .name = "Biscuit", .picture = "longBiscuit"},
                 {FishingNet, "Fishing Net"}},
-      .aliases = jellies,
+      .aliases = pickupsGiving(Jelly, 21, 49),
       .closeUps = {{"main1", {1}},
                    {"main2", {2, 3}},
                    {"main3", {4}},

@@ -8,11 +8,9 @@ namespace levels {
 using namespace runtime;
 
 Level level09() {
-  enum {
-    Rose = 2, PostKey, Wheel, BikeKey, Wire, Binocular, TissuePaper, Bowl, CarKey, Magnet, Plier, Bread, BreadPacket,
-    Kerosene, Paper, TruckKey, Cotton, Liquid, BowlOfWater, ScrewDriver, CupboardKey, Pearl, Shovel, GateKey,
-    CottageKey, PacketBread
-  };
+  enum { Rose = 2, PostKey, Wheel, BikeKey, Wire, Binocular, TissuePaper, Bowl, CarKey };
+  enum { Magnet = 11, Plier, Bread, BreadPacket, Kerosene, Paper, TruckKey, Cotton, Liquid };
+  enum { BowlOfWater = 20, ScrewDriver, CupboardKey, Pearl, Shovel, GateKey, CottageKey, PacketBread };
   // The nine-tile board's places: corners 1 to 4, the middles of its sides 5, 6, 8 and 9, and 7 in the centre.
   //   1 5 2
   //   6 7 8

@@ -279,7 +279,8 @@ TEST_F(Puzzles, APeekPlaysOnceRoundWithInputFreeSoWhatItShowsCanBeTaken) {
   EXPECT_FALSE(at("lock").playing());
 }
 
-// Button k turns dial k, which takes no tap itself; the dials stop at their last face, and the solve disarms the buttons.
+// Button k turns dial k, which takes no tap itself; the dials stop at their last face, and the solve disarms the
+// buttons.
 TEST_F(Puzzles, StepButtonsTurnTheDialsBesideThemWhichStopAtTheirLastFace) {
   enter(pieces("N", 2) + pieces("M", 2, 3),
         {"lock", DialLock{.answer = {3, 2}, .opens = {"solved", {"clue"}}, .dials = "M"}, LastFrame{6}});
