@@ -77,6 +77,11 @@ void TableCheck::checkDrawnNames(const std::string& scene) {
   for (const std::string& name : scenery_.hotspots(scene, level_.kind))
     scenes_[Router::sceneOfHotspot(name, level_.kind)].insert(inDrawing(scene, "hotspot " + name));
   scenery_.eachLayer(scene, [&](const Layer& layer) {
+    // Nothing plays a tap area, so whatever moves inside one stays on its first frame.
+    const bool tapArea = layer.name == "mc" || (layer.name.starts_with("hit") && numberIn(layer.name, 3) > 0);
+    const Timeline* area = tapArea ? module_.timelineOf(layer) : nullptr;
+    require(!area || area->frames == 1, inDrawing(scene, "tap area " + layer.name),
+            "has frames that never play: what moves must lie beside it, not inside");
     for (const engine::Condition& condition : layer.conditions)
       flagsRead_[condition.flag].insert(inDrawing(scene, layer.name.empty() ? "a q:when" : "q:when of " + layer.name));
     if (level_.kind != Kind::FrameBound || flagOfPickup(layer.name).empty()) return;
