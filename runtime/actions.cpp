@@ -33,7 +33,7 @@ void PutsBack::run(const Spot& spot) const {
 }
 
 void Plays::run(const Spot& spot) const {
-  spot.visit.gameMc[sibling].gotoAndPlay(2);
+  spot.visit.gameMc[sibling].gotoAndPlay(from);
 }
 
 void Moves::run(const Spot& spot) const {

@@ -78,9 +78,10 @@ struct Moves {
   void list(const Level&, Needs& needs) const { needs.siblings.insert(clip); }
 };
 
-// Plays another clip of the scene from its second frame.
+// Plays another clip of the scene, from its second frame unless told otherwise.
 struct Plays {
   std::string sibling;
+  int from = 2;
 
   void run(const Spot& spot) const;
   void list(const Level&, Needs& needs) const { needs.siblings.insert(sibling); }

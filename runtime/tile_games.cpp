@@ -14,20 +14,53 @@ bool areNeighbours(const Neighbours& neighbours, int one, int other) {
          0;
 }
 
-// The first tile of a pair glows until a different one completes the pair. `afterTap` follows every tap.
+// The first tile of a pair glows until a different one completes the pair, and a second tap on it lets it go. The
+// choice belongs to this showing: tiles shown afresh start with none. `afterTap` follows every tap.
 void armPairs(
     const Puzzle& tiles, const std::function<void(int first, int second)>& onPair,
-    const std::function<void(int number)>& afterTap = [](int) {}) {
-  tiles.armPieces([tiles, onPair, afterTap, chosen = std::make_shared<int>(0)](int number) {
-    if (*chosen == 0 || *chosen == number) {
+    const std::function<void(int number)>& afterTap = [](int) {}, const engine::Glow& glow = pieceGlow,
+    bool secondTapLetsGo = false) {
+  tiles.armPieces([=, chosen = std::make_shared<int>(0)](int number) {
+    if (*chosen == number && secondTapLetsGo) {
+      tiles.piece(std::exchange(*chosen, 0)).setGlow({});
+    } else if (*chosen == 0 || *chosen == number) {
       *chosen = number;
-      tiles.piece(number).setGlow(pieceGlow);
+      tiles.piece(number).setGlow(glow);
     } else {
       tiles.piece(*chosen).setGlow({});
       onPair(std::exchange(*chosen, 0), number);
     }
     afterTap(number);
   });
+}
+
+// Both tiles glide to each other's place; once both are there they go home, trade faces and stop glowing.
+void slidePast(const Puzzle& tiles, int one, int other, const Slide& slide, const std::function<void()>& done) {
+  Visit& visit = tiles.spot.visit;
+  const engine::Clip first = tiles.piece(one);
+  const engine::Clip second = tiles.piece(other);
+  const engine::Point firstHome = first.position();
+  const engine::Point secondHome = second.position();
+  visit.input.enablefalse();
+  for (const engine::Clip& tile : {first, second}) tile.setGlow(slide.glow);
+  const auto arrive = [&visit, first, second, firstHome, secondHome, done, arrived = std::make_shared<int>(0)] {
+    if (++*arrived < 2) return;
+    first.setPosition(firstHome);
+    second.setPosition(secondHome);
+    const int firstFace = first.frame();
+    first.gotoAndStop(second.frame());
+    second.gotoAndStop(firstFace);
+    for (const engine::Clip& tile : {first, second}) tile.setGlow({});
+    visit.input.enabletrue();
+    done();
+  };
+  first.tweenTo(secondHome, slide.seconds, arrive);
+  second.tweenTo(firstHome, slide.seconds, arrive);
+}
+
+void showFaces(const Puzzle& cells, const std::vector<int>& faces) {
+  for (int number = 1; number <= cells.count; ++number)
+    cells.piece(number).gotoAndStop(faces.empty() ? number : faces[number - 1]);
 }
 
 }  // namespace
@@ -76,20 +109,47 @@ void TileSwap::list(const Level& level, Needs& needs) const {
 void FaceSwap::run(const Spot& spot) const {
   if (spot.restoredBy(opens.flag)) return;
   const Puzzle cells{spot, opens, prefix, static_cast<int>(answer.size())};
-  for (int number = 1; number <= cells.count; ++number)
-    cells.piece(number).gotoAndStop(start.empty() ? number : start[number - 1]);
+  showFaces(cells, start);
+  const auto test = [this, cells] {
+    if (cells.shows(answer)) cells.open();
+  };
+  if (slides) {
+    const auto exchange = [this, cells, test](int first, int second) {
+      if (areNeighbours(neighbours, first, second)) slidePast(cells, first, second, *slides, test);
+    };
+    return armPairs(cells, exchange, [](int) {}, slides->glow, true);
+  }
   const auto exchange = [this, cells](int first, int second) {
     if (!areNeighbours(neighbours, first, second)) return;
     const int firstFace = cells.piece(first).frame();
     cells.piece(first).gotoAndStop(cells.piece(second).frame());
     cells.piece(second).gotoAndStop(firstFace);
   };
-  armPairs(cells, exchange, [this, cells](int) {
-    if (cells.shows(answer)) cells.open();
-  });
+  armPairs(cells, exchange, [test](int) { test(); });
 }
 
 void FaceSwap::list(const Level& level, Needs& needs) const {
+  opens.list(level, needs);
+  listPieces(prefix, std::vector(answer.size(), static_cast<int>(answer.size())), needs);
+}
+
+void SlidingPuzzle::run(const Spot& spot) const {
+  if (spot.restoredBy(opens.flag)) return;
+  const Puzzle cells{spot, opens, prefix, static_cast<int>(answer.size())};
+  showFaces(cells, start);
+  cells.armPieces([this, cells](int number) {
+    if (cells.piece(number).frame() == gap) return;
+    for (int other = 1; other <= cells.count; ++other) {
+      if (areNeighbours(neighbours, number, other) && cells.piece(other).frame() == gap) {
+        return slidePast(cells, number, other, slide, [this, cells] {
+          if (cells.shows(answer)) cells.open();
+        });
+      }
+    }
+  });
+}
+
+void SlidingPuzzle::list(const Level& level, Needs& needs) const {
   opens.list(level, needs);
   listPieces(prefix, std::vector(answer.size(), static_cast<int>(answer.size())), needs);
 }

@@ -25,12 +25,34 @@ struct TileSwap {
   void list(const Level& level, Needs& needs) const;
 };
 
+// Two tiles that trade faces by sliding past each other, with input locked, and are back on their own places, faces
+// exchanged, once both have arrived.
+struct Slide {
+  engine::Glow glow;  // On the tiles that take part.
+  double seconds = 0.5;
+};
+
 // Cell k starts on face k, or on the face given. Two neighbours change faces.
 struct FaceSwap {
   std::vector<int> answer;
   Neighbours neighbours;
   Opens opens;
   std::vector<int> start;  // The faces at each showing; none for 1, 2, 3...
+  std::string prefix = "N";
+  std::optional<Slide> slides;  // If not, they change at once.
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Cells show faces, one of which is the gap. A tap on a tile beside the gap slides it in, and the gap takes its place.
+struct SlidingPuzzle {
+  std::vector<int> answer;  // The face of each cell.
+  Neighbours neighbours;
+  Opens opens;
+  std::vector<int> start;
+  int gap;  // The face that is the empty cell.
+  Slide slide;
   std::string prefix = "N";
 
   void run(const Spot& spot) const;

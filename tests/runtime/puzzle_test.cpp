@@ -227,6 +227,70 @@ TEST_F(Puzzles, CellsMayStartOnFacesOfTheirOwnAndStartAgainAtEachShowing) {
   EXPECT_TRUE(holds("solved"));
 }
 
+// A sliding exchange: the pair glide past each other with input locked, and only when both have arrived do they
+// stand on their own places again with their faces traded.
+TEST_F(Puzzles, SlidingTilesTradeFacesOnlyWhenBothHaveArrivedAndASecondTapLetsAChoiceGo) {
+  level.kind = Kind::LabelBound;
+  const engine::Glow red{.color = 0xff0000, .blur = 25};
+  enter(pieces("q", 3, 3), {"lock",
+                            FaceSwap{.answer = {1, 2, 3},
+                                     .neighbours = allPairsOf(3),
+                                     .opens = {"solved", {"clue"}},
+                                     .start = {3, 1, 2},
+                                     .prefix = "q",
+                                     .slides = Slide{red}},
+                            LastFrame{}});
+  const engine::Point firstHome = at("lock.q1").position();
+  tap("q1 q1");
+  EXPECT_FALSE(at("lock.q1").node()->glow);
+  click("q1");
+  click("q3");
+  wait(250);
+  EXPECT_TRUE(visit->gameMc.locked());
+  EXPECT_EQ(at("lock.q1").node()->glow, red);
+  EXPECT_NE(at("lock.q1").position(), firstHome);
+  EXPECT_EQ(faces("q", 3), "312");
+  wait(260);
+  EXPECT_EQ(at("lock.q1").position(), firstHome);
+  EXPECT_EQ(faces("q", 3), "213");
+  EXPECT_FALSE(visit->gameMc.locked() || at("lock.q3").node()->glow);
+  tap("q1 q2");
+  EXPECT_EQ(faces("q", 3), "123");
+  EXPECT_FALSE(holds("solved"));
+  visit->flags.set("clue");
+  tap("q3 q2 q2 q3");
+  EXPECT_TRUE(holds("solved"));
+}
+
+// Six cells in two rows, `1 2 3` over `4 6 5`, the gap on face 6.
+TEST_F(Puzzles, ATileBesideTheGapSlidesIntoItAndNoOtherMoves) {
+  level.kind = Kind::LabelBound;
+  const Neighbours grid{{1, 2}, {2, 3}, {1, 4}, {2, 6}, {3, 5}, {4, 6}, {5, 6}};
+  enter(pieces("q", 6, 6), {"lock",
+                            SlidingPuzzle{.answer = {1, 2, 3, 4, 5, 6},
+                                          .neighbours = grid,
+                                          .opens = {.flag = "solved", .delay = 0},
+                                          .start = {5, 6, 4, 2, 3, 1},
+                                          .gap = 6,
+                                          .slide = {{.color = 0xffffff, .blur = 25}},
+                                          .prefix = "q"},
+                            LastFrame{}});
+  tap("q2 q4 q5");
+  EXPECT_EQ(faces("q", 6), "564231");
+  click("q1");
+  wait(250);
+  EXPECT_TRUE(visit->gameMc.locked() && at("lock.q1").node()->glow);
+  wait(260);
+  EXPECT_EQ(faces("q", 6), "654231");
+  tap("backbtn zoom1");
+  EXPECT_EQ(faces("q", 6), "564231");
+  tap("q1 q4 q6 q2 q3 q5 q6 q2 q1 q4");
+  EXPECT_FALSE(holds("solved"));
+  EXPECT_EQ(faces("q", 6), "123654");
+  tap("q6");
+  EXPECT_TRUE(holds("solved"));
+}
+
 // In the room the clip is a thing of its own; the close-up's row, and its move back to the room, are the close-up's.
 TEST_F(Puzzles, ARowHeldToOneSceneLeavesItsNamesakesAloneAndAOnceStepRunsOnce) {
   level.kind = Kind::LabelBound;
