@@ -46,7 +46,7 @@ Level level11() {
           {"m1zm2", DialLock{{1, 2, 1, 2, 1, 2, 2, 2, 1}, {"num2_corrected", {"num7_corrected"}}},
                     LastFrame{}, Reveals{Magnet, "magnet_taken"}},
           {"m1zm3", FaceSwap{.answer = {1, 2, 3}, .neighbours = allPairsOf(3),
-                             .opens = {.flag = "num3_corrected", .clues = {"Clue2_saw"}, .delay = 0},
+                             .opens = {.flag = "num3_corrected", .clues = {"Clue2_saw"}, .then = {PlaysFrom{2}}, .delay = 0},
                              .start = {3, 1, 2}, .prefix = "q", .slides = Slide{chosenTile}},
                     LastFrame{}, Removes{Book}, Reveals{BoxKey, "key1_taken"}},
           // The study: the cabinet whose open door shows the wing chart, and the clock that wants its handle.

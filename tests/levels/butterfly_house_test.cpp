@@ -1,0 +1,145 @@
+// The butterfly house's own traps, each played as a player would meet it.
+
+#include <gtest/gtest.h>
+
+#include "drive/solver.h"
+#include "engine/node.h"
+
+namespace {
+
+constexpr int butterflyHouse = 11;
+enum { Butterfly = 2, Magnet, DoorKey, Handle = 6, Book = 9, Candle = 12 };
+
+struct ButterflyHouse : testing::Test {
+  // Plays the solution until the flag holds, and stays where its step left off.
+  void playUntil(const std::string& flag) {
+    while (!holds(flag)) solver.step();
+  }
+  runtime::Visit& visit() const { return *driver.visit(); }
+  bool holds(const std::string& flag) const { return visit().flags.holds(flag); }
+  std::string scene() const { return visit().gameMc.label(); }
+  engine::Clip at(const std::string& path) const { return visit().gameMc[path]; }
+  int count(int item) const {
+    const int slot = visit().inventory.getspace(item);
+    return slot == 0 ? 0 : visit().inventory.inSlot(slot).count;
+  }
+  void select(int item) { driver.tap("pos" + std::to_string(visit().inventory.slotFor(item))); }
+  void use(int item, const std::string& target) {
+    select(item);
+    driver.tap(target);
+  }
+  // Clicks without letting what the click starts run on.
+  void clickNow(const std::string& path) {
+    const auto point = driver.reaches(path);
+    ASSERT_TRUE(point) << path << " cannot be reached";
+    driver.click(*point);
+  }
+  std::string faces(const std::string& clip, int count) const {
+    std::string shown;
+    for (int number = 1; number <= count; ++number)
+      shown += std::to_string(at(clip + ".q" + std::to_string(number)).frame());
+    return shown;
+  }
+
+  drive::Driver driver{{.level = butterflyHouse}};
+  drive::Solver solver{driver};
+};
+
+// The handle is tapped while the second holder's animation still runs; that holder's end takes the magnet out and
+// the slots close up under the flying handle. The handle must still land in a slot of its own, and stay there after
+// a restart.
+TEST_F(ButterflyHouse, AHandleInFlightWhenTheMagnetLeavesLandsInASlotOfItsOwn) {
+  playUntil("num45_corrected");
+  ASSERT_EQ(scene(), "zoom19");
+  select(Magnet);
+  clickNow("m4zm48");
+  driver.wait(60);
+  clickNow("m4zm45.mc");
+  driver.wait(430);
+  ASSERT_EQ(count(Magnet), 0) << "the holder has not finished while the handle flies";
+  ASSERT_EQ(count(Handle), 0) << "the handle has landed already";
+  driver.settle();
+  driver.tap("m4zm48.mc");
+  EXPECT_EQ(count(Magnet), 0);
+  EXPECT_EQ(count(Handle), 1);
+  EXPECT_EQ(count(Butterfly), 2);
+  for (const auto& stack : visit().inventory.stacks()) EXPECT_NE(stack.objectId, 0);
+  driver.restart();
+  driver.tap("btnContinue");
+  driver.settle();
+  EXPECT_EQ(count(Handle), 1);
+  EXPECT_EQ(count(Butterfly), 2);
+}
+
+// A tile chosen before the box was left belongs to that showing: back in it, the first tap only chooses, and no tile
+// trades with one that is gone. So too after a look in the book.
+TEST_F(ButterflyHouse, ATileChosenBeforeLeavingIsForgottenOnReturn) {
+  playUntil("Clue2_saw");
+  driver.tap("closeBtn");
+  driver.tap("main2");
+  driver.tap("main1");
+  driver.tap("zoom3");
+  ASSERT_EQ(faces("m1zm3", 3), "312");
+  driver.tap("q1");
+  driver.tap("backbtn");
+  driver.tap("zoom3");
+  driver.tap("q2");
+  EXPECT_EQ(faces("m1zm3", 3), "312");
+  EXPECT_TRUE(at("m1zm3.q2").node()->glow);
+  EXPECT_FALSE(at("m1zm3.q1").node()->glow);
+  driver.tap("pos" + std::to_string(visit().inventory.slotFor(Book)));
+  ASSERT_EQ(scene(), "iner2");
+  driver.tap("closeBtn");
+  driver.tap("q3");
+  EXPECT_EQ(faces("m1zm3", 3), "312");
+  driver.tap("q1");
+  EXPECT_EQ(faces("m1zm3", 3), "213");
+}
+
+// In the butterfly room an item answers a press on any use target of the room, not only its own.
+TEST_F(ButterflyHouse, TheLongKeyPressedOnTheDisplayCaseOpensTheDoor) {
+  playUntil("key2_taken");
+  driver.tap("backbtn");
+  use(DoorKey, "m3zm12");
+  EXPECT_TRUE(holds("i4_hit"));
+  EXPECT_EQ(at("door3").frame(), 2);
+  EXPECT_FALSE(holds("i2_hit"));
+}
+
+// The case takes the butterflies only all three at once, and then the whole stack, whichever target was pressed.
+TEST_F(ButterflyHouse, ThreeButterfliesPressedOnTheDoorFillTheDisplayCase) {
+  playUntil("key2_taken");
+  driver.tap("backbtn");
+  for (int held = 1; held <= 3; ++held) {
+    if (held > 1) visit().inventory.add(Butterfly);
+    select(Butterfly);
+    clickNow("door3");
+    driver.settle();
+    EXPECT_EQ(holds("i2_hit"), held == 3) << held << " butterflies";
+    if (held < 3) select(Butterfly);
+  }
+  EXPECT_EQ(count(Butterfly), 0);
+  EXPECT_EQ(at("door3").frame(), 1);
+}
+
+// The wing dials turn on a press and wrap. Set right before the painted moth has been seen they
+// open nothing; once it has, the box opens at once, without the lock's delay or its input lock.
+TEST_F(ButterflyHouse, TheWingDialsWaitForTheMothAndThenOpenAtOnce) {
+  playUntil("num8_corrected");
+  driver.tap("main3");
+  driver.tap("zoom13");
+  const auto press = [this](const char* dial, int times) {
+    for (int each = 0; each < times; ++each) clickNow(std::string("m3zm13.") + dial);
+  };
+  press("q1", 8);
+  press("q2", 4);
+  EXPECT_EQ(faces("m3zm13", 2), "35");
+  EXPECT_FALSE(holds("num13_corrected"));
+  visit().flags.set("num10_corrected");
+  press("q2", 6);
+  EXPECT_TRUE(holds("num13_corrected"));
+  EXPECT_TRUE(at("m3zm13").playing());
+  EXPECT_FALSE(visit().gameMc.locked());
+}
+
+}  // namespace
