@@ -14,15 +14,16 @@ bool areNeighbours(const Neighbours& neighbours, int one, int other) {
          0;
 }
 
-// The first tile of a pair glows until a different one completes the pair, and a second tap on it lets it go. The
-// choice belongs to this showing: tiles shown afresh start with none. `afterTap` follows every tap.
+// The first tile of a pair glows until a different one completes the pair; given `onLetGo`, a second tap on it lets
+// it go. The choice belongs to this showing: tiles shown afresh start with none. `afterTap` follows every tap.
 void armPairs(
     const Puzzle& tiles, const std::function<void(int first, int second)>& onPair,
     const std::function<void(int number)>& afterTap = [](int) {}, const engine::Glow& glow = pieceGlow,
-    bool secondTapLetsGo = false) {
+    const std::function<void()>& onLetGo = {}) {
   tiles.armPieces([=, chosen = std::make_shared<int>(0)](int number) {
-    if (*chosen == number && secondTapLetsGo) {
+    if (*chosen == number && onLetGo) {
       tiles.piece(std::exchange(*chosen, 0)).setGlow({});
+      onLetGo();
     } else if (*chosen == 0 || *chosen == number) {
       *chosen = number;
       tiles.piece(number).setGlow(glow);
@@ -56,6 +57,22 @@ void slidePast(const Puzzle& tiles, int one, int other, const Slide& slide, cons
   };
   first.tweenTo(secondHome, slide.seconds, arrive);
   second.tweenTo(firstHome, slide.seconds, arrive);
+}
+
+void write(const Puzzle& tiles, const std::string& line) {
+  if (!line.empty()) tiles.spot.visit.machine.system.log(line);
+}
+
+void write(const Puzzle& tiles, const std::string& label, int face) {
+  if (!label.empty()) write(tiles, label + std::to_string(face));
+}
+
+// Tests the faces, and solves the puzzle if they are right.
+void test(const Puzzle& tiles, const std::vector<int>& answer, const PuzzleLog& log) {
+  write(tiles, log.tested);
+  if (!tiles.shows(answer)) return;
+  tiles.open();
+  if (tiles.spot.visit.flags.holds(tiles.opens.flag)) write(tiles, log.solved);
 }
 
 void showFaces(const Puzzle& cells, const std::vector<int>& faces) {
@@ -110,14 +127,12 @@ void FaceSwap::run(const Spot& spot) const {
   if (spot.restoredBy(opens.flag)) return;
   const Puzzle cells{spot, opens, prefix, static_cast<int>(answer.size())};
   showFaces(cells, start);
-  const auto test = [this, cells] {
-    if (cells.shows(answer)) cells.open();
-  };
   if (slides) {
-    const auto exchange = [this, cells, test](int first, int second) {
-      if (areNeighbours(neighbours, first, second)) slidePast(cells, first, second, *slides, test);
+    const auto exchange = [this, cells](int first, int second) {
+      if (areNeighbours(neighbours, first, second))
+        slidePast(cells, first, second, *slides, [this, cells] { test(cells, answer, log); });
     };
-    return armPairs(cells, exchange, [](int) {}, slides->glow, true);
+    return armPairs(cells, exchange, [](int) {}, slides->glow, [this, cells] { write(cells, log.letGo); });
   }
   const auto exchange = [this, cells](int first, int second) {
     if (!areNeighbours(neighbours, first, second)) return;
@@ -125,7 +140,7 @@ void FaceSwap::run(const Spot& spot) const {
     cells.piece(first).gotoAndStop(cells.piece(second).frame());
     cells.piece(second).gotoAndStop(firstFace);
   };
-  armPairs(cells, exchange, [test](int) { test(); });
+  armPairs(cells, exchange, [this, cells](int) { test(cells, answer, log); });
 }
 
 void FaceSwap::list(const Level& level, Needs& needs) const {
@@ -137,13 +152,15 @@ void SlidingPuzzle::run(const Spot& spot) const {
   if (spot.restoredBy(opens.flag)) return;
   const Puzzle cells{spot, opens, prefix, static_cast<int>(answer.size())};
   showFaces(cells, start);
+  write(cells, log.armed);
   cells.armPieces([this, cells](int number) {
+    write(cells, log.tapped);
     if (cells.piece(number).frame() == gap) return;
     for (int other = 1; other <= cells.count; ++other) {
       if (areNeighbours(neighbours, number, other) && cells.piece(other).frame() == gap) {
-        return slidePast(cells, number, other, slide, [this, cells] {
-          if (cells.shows(answer)) cells.open();
-        });
+        write(cells, log.moving, cells.piece(number).frame());
+        write(cells, log.intoGap, gap);
+        return slidePast(cells, number, other, slide, [this, cells] { test(cells, answer, log); });
       }
     }
   });

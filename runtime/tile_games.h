@@ -25,6 +25,13 @@ struct TileSwap {
   void list(const Level& level, Needs& needs) const;
 };
 
+// What a tile puzzle writes to the debug console as it is played, for whoever follows a game in the log; an empty line
+// is not written. It changes nothing in play.
+struct PuzzleLog {
+  std::string armed, tapped, letGo, tested, solved;
+  std::string moving, intoGap;  // Each followed by the face of that tile, when a slide starts.
+};
+
 // Two tiles that trade faces by sliding past each other, with input locked, and are back on their own places, faces
 // exchanged, once both have arrived.
 struct Slide {
@@ -40,6 +47,7 @@ struct FaceSwap {
   std::vector<int> start;  // The faces at each showing; none for 1, 2, 3...
   std::string prefix = "N";
   std::optional<Slide> slides;  // If not, they change at once.
+  PuzzleLog log;
 
   void run(const Spot& spot) const;
   void list(const Level& level, Needs& needs) const;
@@ -54,6 +62,7 @@ struct SlidingPuzzle {
   int gap;  // The face that is the empty cell.
   Slide slide;
   std::string prefix = "N";
+  PuzzleLog log;
 
   void run(const Spot& spot) const;
   void list(const Level& level, Needs& needs) const;

@@ -16,6 +16,9 @@ Level level11() {
   const engine::Glow slidingTile{.color = 0xffffff, .blur = 25};
   // The sliding picture's cells stand in two rows, `q1 q2 q3` over `q4 q6 q5`.
   const Neighbours sixCells{{1, 2}, {2, 3}, {1, 4}, {2, 6}, {3, 5}, {4, 6}, {5, 6}};
+  const PuzzleLog swapLog{.letGo = "den", .tested = "checkfun", .solved = "success----------------"};
+  const PuzzleLog slideLog{.armed = "func", .tapped = "func2", .tested = "checkkkkkk", .solved = "succes----------------",
+                           .moving = "t1=", .intoGap = "t2="};
   return {
       .kind = Kind::LabelBound,
       .store = "esca11",
@@ -47,7 +50,7 @@ Level level11() {
                     LastFrame{}, Reveals{Magnet, "magnet_taken"}},
           {"m1zm3", FaceSwap{.answer = {1, 2, 3}, .neighbours = allPairsOf(3),
                              .opens = {.flag = "num3_corrected", .clues = {"Clue2_saw"}, .then = {PlaysFrom{2}}, .delay = 0},
-                             .start = {3, 1, 2}, .prefix = "q", .slides = Slide{chosenTile}},
+                             .start = {3, 1, 2}, .prefix = "q", .slides = Slide{chosenTile}, .log = swapLog},
                     LastFrame{}, Removes{Book}, Reveals{BoxKey, "key1_taken"}},
           // The study: the cabinet whose open door shows the wing chart, and the clock that wants its handle.
           {"m2zm8", ClickOpen{"num8_corrected"}, LastFrame{}},
@@ -76,7 +79,8 @@ Level level11() {
           {"light", UseTarget{"i13_hit"}, LastFrame{}},
           {"m4zm23", SlidingPuzzle{.answer = {1, 2, 3, 4, 5, 6}, .neighbours = sixCells,
                                    .opens = {.flag = "num23_corrected", .then = {JumpsTo{2}}, .delay = 0},
-                                   .start = {5, 6, 4, 2, 3, 1}, .gap = 6, .slide = {slidingTile}, .prefix = "q"},
+                                   .start = {5, 6, 4, 2, 3, 1}, .gap = 6, .slide = {slidingTile}, .prefix = "q",
+                                   .log = slideLog},
                      LastFrame{2}, GoesTo{"main5"}},
           // The way out.
           {"m5zm30", Waits{"num30_corrected"}, Sets{"num30_corrected"}, PlaysFrom{2}, LastFrame{}, EndsLevel{}},

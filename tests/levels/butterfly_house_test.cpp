@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int butterflyHouse = 11;
-enum { Butterfly = 2, Magnet, DoorKey, Handle = 6, Book = 9, Candle = 12 };
+enum { Butterfly = 2, Magnet, DoorKey, Handle = 6, Book = 9, Candle = 12, LitCandle };
 
 struct ButterflyHouse : testing::Test {
   // Plays the solution until the flag holds, and stays where its step left off.
@@ -140,6 +140,18 @@ TEST_F(ButterflyHouse, TheWingDialsWaitForTheMothAndThenOpenAtOnce) {
   EXPECT_TRUE(holds("num13_corrected"));
   EXPECT_TRUE(at("m3zm13").playing());
   EXPECT_FALSE(visit().gameMc.locked());
+}
+
+// The lit candle taken, the game is left before the candle's view is closed: on Continue the unlit candle is spent.
+TEST_F(ButterflyHouse, ACandleLitButNotPutAwayIsSpentOnContinue) {
+  playUntil("fire_taken");
+  ASSERT_EQ(scene(), "iner1");
+  ASSERT_EQ(count(Candle), 1);
+  driver.restart();
+  driver.tap("btnContinue");
+  driver.settle();
+  EXPECT_EQ(count(Candle), 0);
+  EXPECT_EQ(count(LitCandle), 1);
 }
 
 }  // namespace

@@ -238,11 +238,13 @@ TEST_F(Puzzles, SlidingTilesTradeFacesOnlyWhenBothHaveArrivedAndASecondTapLetsAC
                                      .opens = {"solved", {"clue"}},
                                      .start = {3, 1, 2},
                                      .prefix = "q",
-                                     .slides = Slide{red}},
+                                     .slides = Slide{red},
+                                     .log = {.letGo = "let go", .solved = "solved"}},
                             LastFrame{}});
   const engine::Point firstHome = at("lock.q1").position();
   tap("q1 q1");
   EXPECT_FALSE(at("lock.q1").node()->glow);
+  EXPECT_EQ(system.console, std::vector<std::string>{"let go"});
   click("q1");
   click("q3");
   wait(250);
@@ -260,6 +262,7 @@ TEST_F(Puzzles, SlidingTilesTradeFacesOnlyWhenBothHaveArrivedAndASecondTapLetsAC
   visit->flags.set("clue");
   tap("q3 q2 q2 q3");
   EXPECT_TRUE(holds("solved"));
+  EXPECT_EQ(system.console.back(), "solved");
 }
 
 // Six cells in two rows, `1 2 3` over `4 6 5`, the gap on face 6.
@@ -273,7 +276,9 @@ TEST_F(Puzzles, ATileBesideTheGapSlidesIntoItAndNoOtherMoves) {
                                           .start = {5, 6, 4, 2, 3, 1},
                                           .gap = 6,
                                           .slide = {{.color = 0xffffff, .blur = 25}},
-                                          .prefix = "q"},
+                                          .prefix = "q",
+                                          .log = {.armed = "armed", .tapped = "tap", .tested = "test", .solved = "done",
+                                                  .moving = "from ", .intoGap = "to "}},
                             LastFrame{}});
   tap("q2 q4 q5");
   EXPECT_EQ(faces("q", 6), "564231");
@@ -282,6 +287,7 @@ TEST_F(Puzzles, ATileBesideTheGapSlidesIntoItAndNoOtherMoves) {
   EXPECT_TRUE(visit->gameMc.locked() && at("lock.q1").node()->glow);
   wait(260);
   EXPECT_EQ(faces("q", 6), "654231");
+  EXPECT_EQ(system.console, (std::vector<std::string>{"armed", "tap", "tap", "tap", "tap", "from 5", "to 6", "test"}));
   tap("backbtn zoom1");
   EXPECT_EQ(faces("q", 6), "564231");
   tap("q1 q4 q6 q2 q3 q5 q6 q2 q1 q4");
@@ -289,6 +295,7 @@ TEST_F(Puzzles, ATileBesideTheGapSlidesIntoItAndNoOtherMoves) {
   EXPECT_EQ(faces("q", 6), "123654");
   tap("q6");
   EXPECT_TRUE(holds("solved"));
+  EXPECT_EQ(system.console.back(), "done");
 }
 
 // In the room the clip is a thing of its own; the close-up's row, and its move back to the room, are the close-up's.
