@@ -56,6 +56,10 @@ class ClipRule {
   void add(Passing passing) { hooks_.push_back({passing.frame, false, false}); }
   void add(OnlyIn only) { scene_ = std::move(only.scene); }
   void add(Behaviour behaviour) { hooks_.back().behaviours.push_back(std::move(behaviour)); }
+  // Steps that several rows share.
+  void add(const Behaviours& behaviours) {
+    for (const Behaviour& behaviour : behaviours) add(behaviour);
+  }
 
   std::string path_;
   std::string scene_;

@@ -49,6 +49,7 @@ struct Level {
 
   // The numbers of the close-ups, by the scene that their back button leads to.
   std::map<std::string, std::vector<int>> closeUps;
+  Behaviours title;                          // Run at each showing of the title, after Play and Continue.
   Behaviours buttons;                        // Run once, when play starts.
   std::map<std::string, Behaviours> scenes;  // Run at each showing.
   std::vector<ClipRule> clips;

@@ -6,14 +6,18 @@
 namespace runtime {
 namespace {
 
+// "" for none.
 std::string addressOf(Page page, int level) {
+  const settings::Links links = settings::linksOf(level);
   switch (page) {
     case Page::Site:
-      return settings::site_url;
+      return links.site;
     case Page::App:
-      return settings::app_url;
+      return links.app;
     case Page::Social:
-      return settings::socialPage;
+      return links.social;
+    case Page::Games:
+      return links.games;
     case Page::Walkthrough:
       return settings::walk_url(level);
     case Page::Hint:
@@ -25,9 +29,11 @@ std::string addressOf(Page page, int level) {
 }  // namespace
 
 void Link::run(const Spot& spot) const {
-  const auto open = [*this, &visit = spot.visit] {
+  const std::string address = addressOf(page, spot.visit.number);
+  if (address.empty()) return;
+  const auto open = [*this, address, &visit = spot.visit] {
     visit.playsound(cue);
-    visit.machine.system.openLink(addressOf(page, visit.number));
+    visit.machine.system.openLink(address);
   };
   arm(spot.clip.find(button), event, open);
 }

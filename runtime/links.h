@@ -5,8 +5,9 @@
 // Buttons that lead out of the game. They may stand at any depth of the game clip.
 namespace runtime {
 
-enum class Page { Site, App, Social, Walkthrough, Hint };
+enum class Page { Site, App, Social, Walkthrough, Hint, Games };
 
+// A button for a page that the level has none of stays a picture.
 struct Link {
   std::string button;
   Page page;

@@ -50,6 +50,7 @@ void startHandler(Visit& visit) {
   arm(visit.gameMc[fittings.continueButton], fittings.titleEvent, enter(false));
   visit.gameMc[fittings.continueButton].setVisible(saved);
   runAll(fittings.titleLinks, {visit, visit.gameMc});
+  runAll(visit.level.title, {visit, visit.gameMc});
   // Play leads to the first room, Continue to where the game was left.
   visit.gameMc.foresee([&visit] { return std::vector<std::string>{Flags::firstRoom, visit.flags.currentlabel()}; });
 }
@@ -129,6 +130,7 @@ Needs titleNeeds(const Level& level) {
   const Fittings fittings = fittingsOf(level);
   Needs needs{.cues = {fittings.titleCue}, .children = {{fittings.playButton}, {fittings.continueButton}}};
   listAll(fittings.titleLinks, level, needs);
+  listAll(level.title, level, needs);
   return needs;
 }
 

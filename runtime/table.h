@@ -2,6 +2,7 @@
 
 // Everything that a level's table is written with.
 #include "runtime/actions.h"
+#include "runtime/dialogue.h"
 #include "runtime/level.h"
 #include "runtime/links.h"
 #include "runtime/locks.h"

@@ -10,7 +10,7 @@ constexpr int itemIds = 30;
 constexpr char frame[] = R"x(
 <g q:clip="gameMc">
   <g q:scenes="talvorpage start game main* zoom* iner* end"/>
-  <g q:on="start" q:clip="var(--i)" q:repeat="play_btn load_btn btnPlay btnContinue" q:step="60 0" q:area="0 0 50 50"/>
+  <g q:on="start" q:clip="var(--i)" q:repeat="play_btn load_btn btnPlay btnContinue gamesLink" q:step="60 0" q:area="0 0 50 50"/>
   <g q:on="main* zoom* iner*" q:clip="var(--i)" q:repeat="fade lighting" q:frames="4"/>
   <g q:on="zoom*" q:clip="backbtn" q:area="0 430 50 50"/>
   <g q:on="iner*" q:clip="closeBtn" q:area="0 430 50 50"/>
@@ -55,7 +55,8 @@ void InLevel::load() {
   stage.emplace();
   stores.emplace(saves);
   const engine::Clip root = stage->root().attach(support::bakeSketches(files), "level1");
-  visit = runtime::Visit::start(level, 1, root, {*stores, audio, noModules, system}, hosted ? this : nullptr).get();
+  visit =
+      runtime::Visit::start(level, number, root, {*stores, audio, noModules, system}, hosted ? this : nullptr).get();
   wait(0);
 }
 

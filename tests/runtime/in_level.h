@@ -38,6 +38,7 @@ struct InLevel : testing::Test, engine::LevelHost {
 
   runtime::Level level{.kind = runtime::Kind::FrameBound, .store = "store"};
   std::map<std::string, std::string> scenes{{"main1", ""}};
+  int number = 1;  // Of the level, for its links.
   bool hosted = true;
   int coinsPaid = 0;
   int walkthroughsAsked = 0;

@@ -124,3 +124,16 @@ TEST_F(LifeCycle, LinksOpenTheirPagesAndTheWalkthroughButtonNeedsTheShell) {
   tap("own");
   EXPECT_EQ(walkthroughsAsked, 1);
 }
+
+TEST_F(LifeCycle, ATitleLinkToAGamesSiteOpensItOnlyInALevelThatHasOne) {
+  level.kind = Kind::LabelBound;
+  level.title = {Link{"gamesLink", Page::Games}};
+  for (int withSite : {1, 10}) {
+    number = withSite;
+    load();
+    system.links.clear();
+    click("gamesLink");
+    EXPECT_EQ(system.links, withSite == 10 ? Cues{settings::linksOf(10).games} : Cues{});
+  }
+  EXPECT_FALSE(settings::linksOf(10).games.empty());
+}
