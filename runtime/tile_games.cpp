@@ -132,7 +132,8 @@ void FaceSwap::run(const Spot& spot) const {
       if (areNeighbours(neighbours, first, second))
         slidePast(cells, first, second, *slides, [this, cells] { test(cells, answer, log); });
     };
-    return armPairs(cells, exchange, [](int) {}, slides->glow, [this, cells] { write(cells, log.letGo); });
+    return armPairs(
+        cells, exchange, [](int) {}, slides->glow, [this, cells] { write(cells, log.letGo); });
   }
   const auto exchange = [this, cells](int first, int second) {
     if (!areNeighbours(neighbours, first, second)) return;

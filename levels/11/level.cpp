@@ -17,8 +17,12 @@ Level level11() {
   // The sliding picture's cells stand in two rows, `q1 q2 q3` over `q4 q6 q5`.
   const Neighbours sixCells{{1, 2}, {2, 3}, {1, 4}, {2, 6}, {3, 5}, {4, 6}, {5, 6}};
   const PuzzleLog swapLog{.letGo = "den", .tested = "checkfun", .solved = "success----------------"};
-  const PuzzleLog slideLog{.armed = "func", .tapped = "func2", .tested = "checkkkkkk", .solved = "succes----------------",
-                           .moving = "t1=", .intoGap = "t2="};
+  const PuzzleLog slideLog{.armed = "func",
+                           .tapped = "func2",
+                           .tested = "checkkkkkk",
+                           .solved = "succes----------------",
+                           .moving = "t1=",
+                           .intoGap = "t2="};
   return {
       .kind = Kind::LabelBound,
       .store = "esca11",

@@ -277,8 +277,12 @@ TEST_F(Puzzles, ATileBesideTheGapSlidesIntoItAndNoOtherMoves) {
                                           .gap = 6,
                                           .slide = {{.color = 0xffffff, .blur = 25}},
                                           .prefix = "q",
-                                          .log = {.armed = "armed", .tapped = "tap", .tested = "test", .solved = "done",
-                                                  .moving = "from ", .intoGap = "to "}},
+                                          .log = {.armed = "armed",
+                                                  .tapped = "tap",
+                                                  .tested = "test",
+                                                  .solved = "done",
+                                                  .moving = "from ",
+                                                  .intoGap = "to "}},
                             LastFrame{}});
   tap("q2 q4 q5");
   EXPECT_EQ(faces("q", 6), "564231");
