@@ -66,14 +66,16 @@ Level level10() {
           // The standing stone: four carvings in, then the pond animals in their order roll it aside.
           {"m5zm15", If{allStones, {JumpsTo{2}}}, UseTarget{"puzzlesolved15"},
                      Rest{2}, If{{"num11_corrected", "num14_corrected", "num22_corrected"}, {Sets{"puzzlesolved15"}}},
-                              SequenceLock{4, {1, 2, 3, 4}, {"num15_corrected", {"puzzlesolved15"}}},
+                              SequenceLock{.buttons = 4, .answer = {1, 2, 3, 4},
+                                           .opens = {"num15_corrected", {"puzzlesolved15"}}, .glows = true},
                      LastFrame{}},
           {"m5zm15.c1", Waits{"i3_hit"}, LastFrame{2}, If{allStones, {Moves{"m5zm15", 2}}}},
           {"m5zm15.c2", Waits{"i4_hit"}, LastFrame{2}, If{allStones, {Moves{"m5zm15", 2}}}},
           {"m5zm15.c3", Waits{"i5_hit"}, LastFrame{2}, If{allStones, {Moves{"m5zm15", 2}}}},
           {"m5zm15.c4", Waits{"i6_hit"}, LastFrame{2}, If{allStones, {Moves{"m5zm15", 2}}}},
           // The glade behind the stone: the squirrels' panel and the chest.
-          {"m6zm17", SequenceLock{6, {1, 2, 3, 4, 5, 6}, {"num17_corrected"}}, LastFrame{}, Reveals{Diamond, "diamond3_taken"}},
+          {"m6zm17", SequenceLock{.buttons = 6, .answer = {1, 2, 3, 4, 5, 6}, .opens = {"num17_corrected"}, .glows = true},
+                     LastFrame{}, Reveals{Diamond, "diamond3_taken"}},
           {"m6zm18", DialLock{{5, 3, 1}, {"num18_corrected"}}, LastFrame{}, GoesTo{"main6"}},
           {"m6zm19", Waits{"num18_corrected"}, LastFrame{2}, Reveals{Knife, "knife_taken"}},
           // The forest path: the girl in the pit, the hollow log, and the woodcutter.
