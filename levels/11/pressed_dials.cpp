@@ -23,7 +23,7 @@ void PressedDials::run(const Spot& spot) const {
   }
 }
 
-void PressedDials::list(const Level& level, Needs& needs) const {
+void PressedDials::list(const Level&, Needs& needs) const {
   needs.flagsSet.insert(opens.flag);
   needs.reads(opens.clues);
   listPieces(prefix, answer, needs);
