@@ -96,9 +96,14 @@ bool Driver::tapToShow(std::string_view pathEnd, std::string_view shown) {
   if (!at) return false;
   click(*at);
   long waited = 0;
+  std::optional<engine::Point> seen;
+  // A player taps what shows once it stands still, not on the frame where it first comes into sight.
   do {
     waited += runToNextFrame(longestSettlingMs - waited);
-  } while (waited < longestSettlingMs && !reaches(shown) && !game().stage().settled());
+    const std::optional<engine::Point> now = reaches(shown);
+    if (now && now == seen) break;
+    seen = now;
+  } while (waited < longestSettlingMs && !game().stage().settled());
   record("wait", {static_cast<double>(waited)});
   return true;
 }

@@ -47,8 +47,8 @@ class Driver {
   // Clicks there, and settles. Where there is no such point, `tryTap` says false and `tap` throws.
   bool tryTap(std::string_view pathEnd);
   void tap(std::string_view pathEnd);
-  // Clicks `pathEnd` and runs the clock until `shown` can be reached or nothing is under way: a glimpse of what a
-  // clip shows only while it plays.
+  // Clicks `pathEnd` and runs the clock until `shown` can be reached and stands still, or nothing is under way: a
+  // glimpse of what a clip shows only while it plays.
   bool tapToShow(std::string_view pathEnd, std::string_view shown);
   // Drops the game as a kill would, and starts it on the same saves. All clips of the old one read as gone.
   void restart();
