@@ -83,6 +83,13 @@ std::optional<engine::Point> Driver::reaches(std::string_view pathEnd) {
   return engine::pointReaching(game().stage().root(), pathEnd);
 }
 
+std::optional<engine::Rect> Driver::boxOf(std::string_view pathEnd) {
+  const std::string ending = "." + std::string(pathEnd);
+  for (const engine::Target& target : engine::listTargets(game().stage().root()))
+    if (("." + target.clip.path()).ends_with(ending)) return target.box;
+  return {};
+}
+
 bool Driver::tryTap(std::string_view pathEnd) {
   const auto at = reaches(pathEnd);
   if (!at) return false;
@@ -96,11 +103,11 @@ bool Driver::tapToShow(std::string_view pathEnd, std::string_view shown) {
   if (!at) return false;
   click(*at);
   long waited = 0;
-  std::optional<engine::Point> seen;
+  std::optional<engine::Rect> seen;
   // A player taps what shows once it stands still, not on the frame where it first comes into sight.
   do {
     waited += runToNextFrame(longestSettlingMs - waited);
-    const std::optional<engine::Point> now = reaches(shown);
+    const std::optional<engine::Rect> now = reaches(shown) ? boxOf(shown) : std::nullopt;
     if (now && now == seen) break;
     seen = now;
   } while (waited < longestSettlingMs && !game().stage().settled());

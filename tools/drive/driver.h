@@ -50,6 +50,8 @@ class Driver {
   // Clicks `pathEnd` and runs the clock until `shown` can be reached and stands still, or nothing is under way: a
   // glimpse of what a clip shows only while it plays.
   bool tapToShow(std::string_view pathEnd, std::string_view shown);
+  // Where `pathEnd` lies on the stage, covered or not.
+  std::optional<engine::Rect> boxOf(std::string_view pathEnd);
   // Drops the game as a kill would, and starts it on the same saves. All clips of the old one read as gone.
   void restart();
 
