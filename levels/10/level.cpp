@@ -49,8 +49,8 @@ Level level10() {
           {"zoom23", {Sets{"num23_corrected"}}},
       },
       .clips = {
-          // The village green: the sage under the banyan, and the woodpile.
-          {"m1zm3", UseTarget{"i7_hit"}, LastFrame{}, Reveals{Diamond, "diamond1_taken"}},
+          // The village green: the sage under the banyan, whose box rattles shut until he has his beads, and the woodpile.
+          {"m1zm3", UseTarget{"i7_hit"}, Hint{.zone = "box"}, LastFrame{}, Reveals{Diamond, "diamond1_taken"}},
           {"m1zm2", TapOpen{"num2_corrected"}, LastFrame{}, Reveals{MoonStone, "object2_taken"}},
           {"conv1", Dialogue{"rudraksha_taken"}},
           // The orchard: the monkey, the sleeping bear, and the apple tree that the bear shakes when it dances.
