@@ -53,11 +53,12 @@ Level level10() {
           {"m1zm3", UseTarget{"i7_hit"}, Hint{.zone = "box"}, LastFrame{}, Reveals{Diamond, "diamond1_taken"}},
           {"m1zm2", TapOpen{"num2_corrected"}, LastFrame{}, Reveals{MoonStone, "object2_taken"}},
           {"conv1", Dialogue{"rudraksha_taken"}},
-          // The orchard: the monkey, the sleeping bear, and the apple tree that the bear shakes when it dances.
+          // The orchard: the monkey, the sleeping bear, the apple tree that the bear shakes when it dances, and the boy,
+          // whose bubble and whose self each turn his page.
           {"m2zm5", UseTarget{"i8_hit"}, LastFrame{}, Reveals{Rudraksha, "rudraksha_taken"}},
           {"m2zm7", UseTarget{"i9_hit"}, LastFrame{}, Once{"num6_corrected", {Plays{"m2zm6"}}}},
           {"m2zm6", Waits{"num6_corrected"}, LastFrame{}, Reveals{Apple, "apple_taken"}},
-          {"conv2", Dialogue{"flute_taken"}},
+          {"conv2", Dialogue{"flute_taken", {"aa", "aa1"}}},
           // The mother's hut by the pond, where the girl comes home.
           {"m3zm9", Waits{"i16_hit"}, LastFrame{2}, Reveals{Diamond, "diamond2_taken"}},
           {"conv3", Dialogue{"i16_hit", {"aa", "aa1"}}},

@@ -7,7 +7,7 @@
 namespace {
 
 enum { Diamond = 2, SunStone = 3, Shovel = 10, FishRod = 11, BaitedRod = 12, Knife = 14, FishBone = 15, Rope = 16 };
-enum { Worms = 17, Flute = 9 };
+enum { Worms = 17, Flute = 9, Rudraksha = 7 };
 
 struct PondVillage : testing::Test {
   // On the pond shore of a new game, with the shovel taken.
@@ -126,6 +126,23 @@ TEST_F(PondVillage, ACarvingFitsOnlyInTheCloseUpAndOnlyItsOwnHollow) {
   EXPECT_TRUE(holds("i3_hit"));
   EXPECT_EQ(at("m5zm15.c1").frame(), 2);
   EXPECT_EQ(at("m5zm15.c2").frame(), 1);
+}
+
+// The sage's box answers a bare tap by rattling its padlock and stays shut; the beads, given on the same box, open it.
+TEST_F(PondVillage, TheSagesBoxRattlesShutUntilItIsGivenTheBeads) {
+  show("main1");
+  clickNow("m1zm3.box");
+  driver.wait(150);
+  EXPECT_GT(at("m1zm3.tx").frame(), 1) << "the padlock rattles";
+  driver.settle();
+  EXPECT_EQ(at("m1zm3").frame(), 1);
+  EXPECT_EQ(at("m1zm3.tx").frame(), 1) << "and hangs still again";
+
+  give(Rudraksha);
+  select(Rudraksha);
+  driver.tap("m1zm3.box");
+  EXPECT_TRUE(holds("i7_hit"));
+  EXPECT_TRUE(driver.reaches("m1zm3.mc")) << "the diamond lies in the open box";
 }
 
 // The gate takes the diamonds only as the whole stack of five, locks input while it opens, and ends the level.
