@@ -3,6 +3,17 @@
 #include "runtime/visit.h"
 
 namespace runtime {
+namespace {
+
+// What a pickup of either kind needs: its item, the flag that it sets, its clip and its cue.
+void listPickup(int item, const std::string& flag, const std::string& child, const std::string& cue, Needs& needs) {
+  needs.items.insert(item);
+  needs.flagsSet.insert(flag);
+  needs.children.push_back({child});
+  needs.cues.insert(cue);
+}
+
+}  // namespace
 
 void Sets::run(const Spot& spot) const {
   spot.visit.flags.set(flag);
@@ -104,10 +115,22 @@ void Reveals::run(const Spot& spot) const {
 }
 
 void Reveals::list(const Level&, Needs& needs) const {
-  needs.items.insert(item);
-  needs.flagsSet.insert(flag);
-  needs.children.push_back({child});
-  needs.cues.insert(cue);
+  listPickup(item, flag, child, cue, needs);
+}
+
+void Gives::run(const Spot& spot) const {
+  Visit& visit = spot.visit;
+  const engine::Clip gift = spot.clip[child];
+  if (visit.pickups.taken(flag)) return gift.setVisible(false);
+  const auto& [spentOn, spent] = visit.level.spent;
+  const auto replaced = std::ranges::find_if(spent, [&](int each) { return visit.inventory.getspace(each) != 0; });
+  visit.playsound(cue);
+  visit.pickups.clickFunction(gift, item, flag, gift.toStage({}),
+                              spentOn == flag && replaced != spent.end() ? *replaced : 0);
+}
+
+void Gives::list(const Level&, Needs& needs) const {
+  listPickup(item, flag, child, cue, needs);
 }
 
 Names flagRun(const std::string& prefix, int first, int last) {

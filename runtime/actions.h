@@ -157,6 +157,19 @@ struct Reveals {
   void list(const Level& level, Needs& needs) const;
 };
 
+// Hands the player a child at once, without a tap: it flies from where it stands to the inventory, as a tapped pickup
+// does, for a thing that is plainly theirs the moment it is made, such as a candle just lit. If the level spends items
+// on its flag, the first of them that is held gives it its slot as it lands.
+struct Gives {
+  int item;
+  std::string flag;
+  std::string child = "mc";
+  std::string cue;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
 // "obj_hit2", "obj_hit3", "obj_hit4" from "obj_hit", 2 and 4.
 Names flagRun(const std::string& prefix, int first, int last);
 

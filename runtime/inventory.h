@@ -37,6 +37,8 @@ class Inventory {
   void rearrange1();
   // Takes away the item's whole stack.
   void visiblefalse(int objectId);
+  // The item's whole stack gives way to one of another, in its slot if that is new: a thing changed in the hand.
+  void replace(int objectId, int by);
   // Ends a use that keeps the item.
   void visibletrue(int objectId);
 

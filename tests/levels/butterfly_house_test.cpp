@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int butterflyHouse = 11;
-enum { Butterfly = 2, Magnet, DoorKey, Handle = 6, Book = 9, Candle = 12, LitCandle };
+enum { Butterfly = 2, Magnet, DoorKey, Lighter, Handle, Book = 9, Candle = 12, LitCandle };
 
 struct ButterflyHouse : testing::Test {
   // Plays the solution until the flag holds, and stays where its step left off.
@@ -142,14 +142,45 @@ TEST_F(ButterflyHouse, TheWingDialsWaitForTheMothAndThenOpenAtOnce) {
   EXPECT_FALSE(visit().gameMc.locked());
 }
 
-// The lit candle taken, the game is left before the candle's view is closed: on Continue the unlit candle is spent.
-TEST_F(ButterflyHouse, ACandleLitButNotPutAwayIsSpentOnContinue) {
-  playUntil("fire_taken");
+// Lit, the candle goes to the inventory by itself once its flame has steadied, into the unlit one's slot, and no tap
+// gets in from the lighting to the landing.
+TEST_F(ButterflyHouse, TheLitCandleTakesTheUnlitOnesSlotByItself) {
+  playUntil("imgpiece2_taken");
+  select(Candle);
   ASSERT_EQ(scene(), "iner1");
-  ASSERT_EQ(count(Candle), 1);
+  select(Lighter);
+  clickNow("iner1mc");
+  const int slot = visit().inventory.getspace(Candle);
+  for (int waited = 0; !holds("fire_taken"); waited += 50) {
+    ASSERT_LT(waited, 3000) << "the lit candle never lands";
+    ASSERT_TRUE(visit().gameMc.locked()) << "free after " << waited << " ms";
+    driver.wait(50);
+  }
+  EXPECT_FALSE(visit().gameMc.locked());
+  EXPECT_EQ(scene(), "iner1");
+  EXPECT_EQ(count(Candle), 0);
+  EXPECT_EQ(count(LitCandle), 1);
+  EXPECT_EQ(visit().inventory.getspace(LitCandle), slot);
+}
+
+// The game is dropped while the lit candle flies: on Continue the unlit one is still carried, and its view gives the
+// lit one again.
+TEST_F(ButterflyHouse, ACandleDroppedInFlightIsGivenAgainByItsView) {
+  playUntil("imgpiece2_taken");
+  select(Candle);
+  select(Lighter);
+  clickNow("iner1mc");
+  for (int waited = 0; !at("tweenMc").visible(); waited += 50) {
+    ASSERT_LT(waited, 3000) << "the lit candle never leaves the desk";
+    driver.wait(50);
+  }
   driver.restart();
   driver.tap("btnContinue");
   driver.settle();
+  ASSERT_TRUE(holds("i5_hit"));
+  ASSERT_EQ(count(Candle), 1);
+  EXPECT_EQ(count(LitCandle), 0);
+  select(Candle);
   EXPECT_EQ(count(Candle), 0);
   EXPECT_EQ(count(LitCandle), 1);
 }
