@@ -51,6 +51,10 @@ void Moves::run(const Spot& spot) const {
   spot.visit.gameMc[clip].gotoAndStop(frame);
 }
 
+void Flashes::run(const Spot& spot) const {
+  playOnce(spot.clip[child]);
+}
+
 void FillsSocket::run(const Spot& spot) const {
   const engine::Clip socket = spot.clip[numbered("s", spot.item)];
   socket.setVisible(true);

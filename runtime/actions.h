@@ -87,6 +87,14 @@ struct Plays {
   void list(const Level&, Needs& needs) const { needs.siblings.insert(sibling); }
 };
 
+// Plays a child once, from its second frame to its last, where it stays: a glint that draws the eye to it.
+struct Flashes {
+  std::string child;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.children.push_back({child, 2}); }
+};
+
 // In a use rule: shows the target's child `s<item>` and plays it, if it has frames to play.
 struct FillsSocket {
   void run(const Spot& spot) const;
