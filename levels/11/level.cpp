@@ -52,8 +52,10 @@ Level level11() {
           {"m1zm1", ClickOpen{"num1_corrected"}, LastFrame{}, Reveals{Butterfly, "butterfly1_taken"}},
           {"m1zm2", DialLock{{1, 2, 1, 2, 1, 2, 2, 2, 1}, {"num2_corrected", {"num7_corrected"}}},
                     LastFrame{}, Reveals{Magnet, "magnet_taken"}},
+          // Set in order before the book has been read, the box names the book: the one on its lid glints.
           {"m1zm3", FaceSwap{.answer = {1, 2, 3}, .neighbours = allPairsOf(3),
-                             .opens = {.flag = "num3_corrected", .clues = {"Clue2_saw"}, .then = {PlaysFrom{2}}, .delay = 0},
+                             .opens = {.flag = "num3_corrected", .clues = {"Clue2_saw"}, .then = {PlaysFrom{2}}, .delay = 0,
+                                       .beforeClues = {Flashes{"mark"}}},
                              .start = {3, 1, 2}, .prefix = "q", .slides = Slide{chosenTile}, .log = swapLog},
                     LastFrame{}, Removes{Book}, Reveals{BoxKey, "key1_taken"}},
           // The study: the cabinet whose open door shows the wing chart, and the clock that wants its handle.

@@ -96,6 +96,22 @@ TEST_F(ButterflyHouse, ATileChosenBeforeLeavingIsForgottenOnReturn) {
   EXPECT_EQ(faces("m1zm3", 3), "213");
 }
 
+// Set in their order before the book has been read, the tiles open nothing, and the book on the lid glints: the box
+// points at what it waits for, and only then.
+TEST_F(ButterflyHouse, TheTileBoxSetRightBeforeTheBookIsReadPointsAtTheBook) {
+  playUntil("butterfly1_taken");
+  driver.tap("zoom3");
+  driver.tap("q1");
+  driver.tap("q2");
+  ASSERT_EQ(faces("m1zm3", 3), "132");
+  EXPECT_EQ(at("m1zm3.mark").frame(), 1) << "a wrong order says nothing";
+  driver.tap("q2");
+  driver.tap("q3");
+  ASSERT_EQ(faces("m1zm3", 3), "123");
+  EXPECT_FALSE(holds("num3_corrected"));
+  EXPECT_EQ(at("m1zm3.mark").frame(), at("m1zm3.mark").frameCount());
+}
+
 // In the butterfly room an item answers a press on any use target of the room, not only its own.
 TEST_F(ButterflyHouse, TheLongKeyPressedOnTheDisplayCaseOpensTheDoor) {
   playUntil("key2_taken");
