@@ -13,6 +13,14 @@ void listPickup(int item, const std::string& flag, const std::string& child, con
   needs.cues.insert(cue);
 }
 
+// The item whose slot a gift with this flag takes over: the first held of those that the level spends on it, or none.
+int spentFor(const Visit& visit, const std::string& flag) {
+  const auto& [spentOn, spent] = visit.level.spent;
+  if (spentOn != flag) return 0;
+  const auto held = std::ranges::find_if(spent, [&](int each) { return visit.inventory.getspace(each) != 0; });
+  return held == spent.end() ? 0 : *held;
+}
+
 }  // namespace
 
 void Sets::run(const Spot& spot) const {
@@ -126,11 +134,8 @@ void Gives::run(const Spot& spot) const {
   Visit& visit = spot.visit;
   const engine::Clip gift = spot.clip[child];
   if (visit.pickups.taken(flag)) return gift.setVisible(false);
-  const auto& [spentOn, spent] = visit.level.spent;
-  const auto replaced = std::ranges::find_if(spent, [&](int each) { return visit.inventory.getspace(each) != 0; });
   visit.playsound(cue);
-  visit.pickups.clickFunction(gift, item, flag, gift.toStage({}),
-                              spentOn == flag && replaced != spent.end() ? *replaced : 0);
+  visit.pickups.clickFunction(gift, item, flag, gift.toStage({}), spentFor(visit, flag));
 }
 
 void Gives::list(const Level&, Needs& needs) const {

@@ -37,7 +37,8 @@ class Inventory {
   void rearrange1();
   // Takes away the item's whole stack.
   void visiblefalse(int objectId);
-  // The item's whole stack gives way to one of another, in its slot if that is new: a thing changed in the hand.
+  // The item's whole stack gives way to one of another in the same slot, a thing changed in the hand; if that other is
+  // held already, its own stack grows instead.
   void replace(int objectId, int by);
   // Ends a use that keeps the item.
   void visibletrue(int objectId);

@@ -179,6 +179,17 @@ TEST_F(Items, AGiftFliesInByItselfOnceInTheSlotOfWhatItSpendsThoughTheSceneIsLef
   EXPECT_EQ(carried(), "3x1 7x1");
 }
 
+TEST_F(Items, AReplacedStackKeepsItsSlotUnlessTheNewItemIsHeldAlready) {
+  saveCarrying({{3, 2}, {9, 1}, {6, 1}});
+  resume();
+  tap("pos1");
+  visit->inventory.replace(3, 7);
+  EXPECT_EQ(carried(), "7x1 9x1 6x1");
+  EXPECT_EQ(visit->inventory.selectedSlot(), 0) << "the selected thing has changed";
+  visit->inventory.replace(9, 6);
+  EXPECT_EQ(carried(), "7x1 6x2");
+}
+
 TEST_F(Items, LettingGoOfAWaitingTargetPlaysItsHintOnceButNotAfterAUse) {
   scenes["main1"] = clip("gran", 2, thing("hit1") + clip("tx", 4, "")) + thing("object2");
   level.clips = {{"gran", UseTarget{"paid"}, Hint{}, LastFrame{2}}};
