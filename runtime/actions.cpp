@@ -3,6 +3,25 @@
 #include "runtime/visit.h"
 
 namespace runtime {
+namespace {
+
+// What a pickup of either kind needs: its item, the flag that it sets, its clip and its cue.
+void listPickup(int item, const std::string& flag, const std::string& child, const std::string& cue, Needs& needs) {
+  needs.items.insert(item);
+  needs.flagsSet.insert(flag);
+  needs.children.push_back({child});
+  needs.cues.insert(cue);
+}
+
+// The item whose slot a gift with this flag takes over: the first held of those that the level spends on it, or none.
+int spentFor(const Visit& visit, const std::string& flag) {
+  const auto& [spentOn, spent] = visit.level.spent;
+  if (spentOn != flag) return 0;
+  const auto held = std::ranges::find_if(spent, [&](int each) { return visit.inventory.getspace(each) != 0; });
+  return held == spent.end() ? 0 : *held;
+}
+
+}  // namespace
 
 void Sets::run(const Spot& spot) const {
   spot.visit.flags.set(flag);
@@ -38,6 +57,10 @@ void Plays::run(const Spot& spot) const {
 
 void Moves::run(const Spot& spot) const {
   spot.visit.gameMc[clip].gotoAndStop(frame);
+}
+
+void Flashes::run(const Spot& spot) const {
+  playOnce(spot.clip[child]);
 }
 
 void FillsSocket::run(const Spot& spot) const {
@@ -104,10 +127,19 @@ void Reveals::run(const Spot& spot) const {
 }
 
 void Reveals::list(const Level&, Needs& needs) const {
-  needs.items.insert(item);
-  needs.flagsSet.insert(flag);
-  needs.children.push_back({child});
-  needs.cues.insert(cue);
+  listPickup(item, flag, child, cue, needs);
+}
+
+void Gives::run(const Spot& spot) const {
+  Visit& visit = spot.visit;
+  const engine::Clip gift = spot.clip[child];
+  if (visit.pickups.taken(flag)) return gift.setVisible(false);
+  visit.playsound(cue);
+  visit.pickups.clickFunction(gift, item, flag, gift.toStage({}), spentFor(visit, flag));
+}
+
+void Gives::list(const Level&, Needs& needs) const {
+  listPickup(item, flag, child, cue, needs);
 }
 
 Names flagRun(const std::string& prefix, int first, int last) {

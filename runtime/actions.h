@@ -87,6 +87,14 @@ struct Plays {
   void list(const Level&, Needs& needs) const { needs.siblings.insert(sibling); }
 };
 
+// Plays a child once, from its second frame to its last, where it stays: a glint that draws the eye to it.
+struct Flashes {
+  std::string child;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.children.push_back({child, 2}); }
+};
+
 // In a use rule: shows the target's child `s<item>` and plays it, if it has frames to play.
 struct FillsSocket {
   void run(const Spot& spot) const;
@@ -148,6 +156,19 @@ struct Cycles {
 
 // Offers a child as a pickup until it is taken. Clips named `object<N>` in frame-bound levels need none of this.
 struct Reveals {
+  int item;
+  std::string flag;
+  std::string child = "mc";
+  std::string cue;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
+// Hands the player a child at once, without a tap: it flies from where it stands to the inventory, as a tapped pickup
+// does, for a thing that is plainly theirs the moment it is made, such as a candle just lit. If the level spends items
+// on its flag, the first of them that is held gives it its slot as it lands.
+struct Gives {
   int item;
   std::string flag;
   std::string child = "mc";

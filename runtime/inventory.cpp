@@ -65,6 +65,17 @@ void Inventory::visiblefalse(int objectId) {
   rearrange();
 }
 
+void Inventory::replace(int objectId, int by) {
+  const int slot = getspace(objectId);
+  if (slot == 0 || getspace(by) != 0) {
+    visiblefalse(objectId);
+    return add(by);
+  }
+  stacks_[slot - 1] = {by, 1};
+  if (dumobj_ == slot) dumobj_ = 0;
+  restore();
+}
+
 void Inventory::visibletrue(int objectId) {
   if (getspace(objectId) != 0) rearrange();
 }

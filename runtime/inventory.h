@@ -37,6 +37,9 @@ class Inventory {
   void rearrange1();
   // Takes away the item's whole stack.
   void visiblefalse(int objectId);
+  // The item's whole stack gives way to one of another in the same slot, a thing changed in the hand; if that other is
+  // held already, its own stack grows instead.
+  void replace(int objectId, int by);
   // Ends a use that keeps the item.
   void visibletrue(int objectId);
 

@@ -10,8 +10,10 @@ constexpr std::string_view pickupWord = "object";
 
 }  // namespace
 
-void Pickups::clickFunction(const engine::Clip& clip, int objectId, const std::string& flag, engine::Point pointer) {
-  const int slot = visit_.inventory.slotFor(objectId);
+void Pickups::clickFunction(const engine::Clip& clip, int objectId, const std::string& flag, engine::Point pointer,
+                            int replaces) {
+  const Inventory& inventory = visit_.inventory;
+  const int slot = inventory.getspace(replaces) != 0 ? inventory.getspace(replaces) : inventory.slotFor(objectId);
   if (slot == 0 || taken(flag)) return;
   clip.setVisible(false);
   flying_ = flag;
@@ -23,18 +25,18 @@ void Pickups::clickFunction(const engine::Clip& clip, int objectId, const std::s
   sprite.setPosition(gameMc.fromStage(pointer));
   sprite.setVisible(true);
   sprite.tweenTo(gameMc.fromStage(visit_.inventoryBar.slot(slot).toStage({})), flightSeconds,
-                 [this, objectId] { subtakeinv(objectId); });
+                 [this, objectId, replaces] { subtakeinv(objectId, replaces); });
 }
 
 bool Pickups::taken(const std::string& flag) const {
   return flag == flying_ || visit_.flags.holds(flag);
 }
 
-void Pickups::subtakeinv(int objectId) {
+void Pickups::subtakeinv(int objectId, int replaces) {
   visit_.input.setFlying(false);
   visit_.gameMc["tweenMc"].setVisible(false);
   visit_.flags.set(std::exchange(flying_, ""));
-  visit_.inventory.add(objectId);
+  replaces == 0 ? visit_.inventory.add(objectId) : visit_.inventory.replace(replaces, objectId);
   visit_.flags.markSaved();
 }
 

@@ -19,6 +19,7 @@ void Opens::list(const Level& level, Needs& needs) const {
   needs.reads(clues);
   if (removes != 0) needs.items.insert(removes);
   listAll(then, level, needs);
+  listAll(beforeClues, level, needs);
   if (level.kind == Kind::FrameBound) return;
   needs.cues.insert(openCue);
   if (then.empty()) needs.labels.insert(label);
@@ -56,7 +57,8 @@ bool Puzzle::cluesSeen() const {
 
 void Puzzle::open() const {
   Visit& visit = spot.visit;
-  if (!cluesSeen() || visit.flags.holds(opens.flag)) return;
+  if (visit.flags.holds(opens.flag)) return;
+  if (!cluesSeen()) return runAll(opens.beforeClues, spot);
   for (int number = first; number < first + count; ++number) disarm(piece(number));
   if (visit.level.kind == Kind::LabelBound) {
     visit.playsound(openCue);

@@ -17,6 +17,9 @@ struct Opens {
   Behaviours then;
   std::optional<int> delay;
   std::string label = "p1";
+  // Run each time the answer shows before the clues have been seen: the lock's word for what it waits for, such as
+  // its clue's mark catching the light.
+  Behaviours beforeClues;
 
   void list(const Level& level, Needs& needs) const;
 };

@@ -52,8 +52,10 @@ Level level11() {
           {"m1zm1", ClickOpen{"num1_corrected"}, LastFrame{}, Reveals{Butterfly, "butterfly1_taken"}},
           {"m1zm2", DialLock{{1, 2, 1, 2, 1, 2, 2, 2, 1}, {"num2_corrected", {"num7_corrected"}}},
                     LastFrame{}, Reveals{Magnet, "magnet_taken"}},
+          // Set in order before the book has been read, the box names the book: the one on its lid glints.
           {"m1zm3", FaceSwap{.answer = {1, 2, 3}, .neighbours = allPairsOf(3),
-                             .opens = {.flag = "num3_corrected", .clues = {"Clue2_saw"}, .then = {PlaysFrom{2}}, .delay = 0},
+                             .opens = {.flag = "num3_corrected", .clues = {"Clue2_saw"}, .then = {PlaysFrom{2}}, .delay = 0,
+                                       .beforeClues = {Flashes{"mark"}}},
                              .start = {3, 1, 2}, .prefix = "q", .slides = Slide{chosenTile}, .log = swapLog},
                     LastFrame{}, Removes{Book}, Reveals{BoxKey, "key1_taken"}},
           // The study: the cabinet whose open door shows the wing chart, and the clock that wants its handle.
@@ -88,8 +90,9 @@ Level level11() {
                      LastFrame{2}, GoesTo{"main5"}},
           // The way out.
           {"m5zm30", Waits{"num30_corrected"}, Sets{"num30_corrected"}, PlaysFrom{2}, LastFrame{}, EndsLevel{}},
-          // What the candle and the book show.
-          {"iner1mc", UseTarget{"i5_hit"}, LastFrame{}, Reveals{LitCandle, "fire_taken"}},
+          // What the candle and the book show. Lit, the candle stands a moment and then goes to the inventory by
+          // itself, in the unlit one's place: a candle left burning on the desk was taken for one already carried.
+          {"iner1mc", UseTarget{"i5_hit"}, LastFrame{}, Gives{LitCandle, "fire_taken"}},
           {"iner2mc", ClickOpen{"Clue2_saw"}, LastFrame{}},
       },
       .rules = {
@@ -104,7 +107,7 @@ Level level11() {
            .then = {Plays{"m3zm15.c1"}}},
           {.scene = "zoom15", .target = "m3zm15", .items = {RightWing}, .flag = "i8_hit", .frame = 4,
            .then = {Plays{"m3zm15.c2"}}},
-          {"iner1", "iner1mc", {Lighter}, "i5_hit"},
+          {.scene = "iner1", .target = "iner1mc", .items = {Lighter}, .flag = "i5_hit", .locksInput = true},
           // One magnet serves both holders, so each answers only a press on itself.
           {.scene = "zoom19", .target = "m4zm45", .items = {Magnet}, .flag = "num45_corrected", .frame = 10,
            .zone = "m4zm45", .keepsItem = true},

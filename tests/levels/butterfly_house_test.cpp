@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int butterflyHouse = 11;
-enum { Butterfly = 2, Magnet, DoorKey, Handle = 6, Book = 9, Candle = 12, LitCandle };
+enum { Butterfly = 2, Magnet, DoorKey, Lighter, Handle, Book = 9, Candle = 12, LitCandle };
 
 struct ButterflyHouse : testing::Test {
   // Plays the solution until the flag holds, and stays where its step left off.
@@ -96,6 +96,22 @@ TEST_F(ButterflyHouse, ATileChosenBeforeLeavingIsForgottenOnReturn) {
   EXPECT_EQ(faces("m1zm3", 3), "213");
 }
 
+// Set in their order before the book has been read, the tiles open nothing, and the book on the lid glints: the box
+// points at what it waits for, and only then.
+TEST_F(ButterflyHouse, TheTileBoxSetRightBeforeTheBookIsReadPointsAtTheBook) {
+  playUntil("butterfly1_taken");
+  driver.tap("zoom3");
+  driver.tap("q1");
+  driver.tap("q2");
+  ASSERT_EQ(faces("m1zm3", 3), "132");
+  EXPECT_EQ(at("m1zm3.mark").frame(), 1) << "a wrong order says nothing";
+  driver.tap("q2");
+  driver.tap("q3");
+  ASSERT_EQ(faces("m1zm3", 3), "123");
+  EXPECT_FALSE(holds("num3_corrected"));
+  EXPECT_EQ(at("m1zm3.mark").frame(), at("m1zm3.mark").frameCount());
+}
+
 // In the butterfly room an item answers a press on any use target of the room, not only its own.
 TEST_F(ButterflyHouse, TheLongKeyPressedOnTheDisplayCaseOpensTheDoor) {
   playUntil("key2_taken");
@@ -142,14 +158,45 @@ TEST_F(ButterflyHouse, TheWingDialsWaitForTheMothAndThenOpenAtOnce) {
   EXPECT_FALSE(visit().gameMc.locked());
 }
 
-// The lit candle taken, the game is left before the candle's view is closed: on Continue the unlit candle is spent.
-TEST_F(ButterflyHouse, ACandleLitButNotPutAwayIsSpentOnContinue) {
-  playUntil("fire_taken");
+// Lit, the candle goes to the inventory by itself once its flame has steadied, into the unlit one's slot, and no tap
+// gets in from the lighting to the landing.
+TEST_F(ButterflyHouse, TheLitCandleTakesTheUnlitOnesSlotByItself) {
+  playUntil("imgpiece2_taken");
+  select(Candle);
   ASSERT_EQ(scene(), "iner1");
-  ASSERT_EQ(count(Candle), 1);
+  select(Lighter);
+  clickNow("iner1mc");
+  const int slot = visit().inventory.getspace(Candle);
+  for (int waited = 0; !holds("fire_taken"); waited += 50) {
+    ASSERT_LT(waited, 3000) << "the lit candle never lands";
+    ASSERT_TRUE(visit().gameMc.locked()) << "free after " << waited << " ms";
+    driver.wait(50);
+  }
+  EXPECT_FALSE(visit().gameMc.locked());
+  EXPECT_EQ(scene(), "iner1");
+  EXPECT_EQ(count(Candle), 0);
+  EXPECT_EQ(count(LitCandle), 1);
+  EXPECT_EQ(visit().inventory.getspace(LitCandle), slot);
+}
+
+// The game is dropped while the lit candle flies: on Continue the unlit one is still carried, and its view gives the
+// lit one again.
+TEST_F(ButterflyHouse, ACandleDroppedInFlightIsGivenAgainByItsView) {
+  playUntil("imgpiece2_taken");
+  select(Candle);
+  select(Lighter);
+  clickNow("iner1mc");
+  for (int waited = 0; !at("tweenMc").visible(); waited += 50) {
+    ASSERT_LT(waited, 3000) << "the lit candle never leaves the desk";
+    driver.wait(50);
+  }
   driver.restart();
   driver.tap("btnContinue");
   driver.settle();
+  ASSERT_TRUE(holds("i5_hit"));
+  ASSERT_EQ(count(Candle), 1);
+  EXPECT_EQ(count(LitCandle), 0);
+  select(Candle);
   EXPECT_EQ(count(Candle), 0);
   EXPECT_EQ(count(LitCandle), 1);
 }

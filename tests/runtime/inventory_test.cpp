@@ -142,6 +142,54 @@ TEST_F(Items, TheExaminedItemStaysBlankAsItMovesAndLeavesOnceSpent) {
   EXPECT_EQ(scene() + " " + carried(), "main1 7x1");
 }
 
+// A candle lit in its view flies to the column by itself and takes the unlit one's slot. The animation's lock ends
+// as the flight starts, so only the flight's own keeps taps out; leaving the scene on the way changes nothing, and a
+// game dropped on the way gives the candle again at the next look.
+TEST_F(Items, AGiftFliesInByItselfOnceInTheSlotOfWhatItSpendsThoughTheSceneIsLeft) {
+  level.kind = Kind::LabelBound;
+  scenes["iner1"] = thing("candle", "q:frames='5'", "<g q:clip='mc' q:on='5' q:area='0 100 48 48'/>");
+  level.items = {{.id = 9, .name = "Candle", .view = "iner1"}};
+  level.spent = {"lit_taken", {9}};
+  level.clips = {{"candle", UseTarget{"lit"}, LastFrame{}, Gives{7, "lit_taken"}}};
+  level.rules = {{.scene = "iner1", .target = "candle", .items = {6}, .flag = "lit", .locksInput = true}};
+  saveCarrying({{3, 1}, {9, 1}, {6, 1}});
+  resume();
+  tap("pos2 pos3");
+  click("candle");
+  wait(200);
+  ASSERT_EQ(at("candle").frame(), 5);
+  EXPECT_FALSE(at("candle.mc").visible());
+  EXPECT_TRUE(visit->gameMc.locked()) << "the flight holds input once the animation lets go";
+  EXPECT_FALSE(click("closeBtn"));
+  const engine::Entries midFlight = saved();
+  EXPECT_FALSE(midFlight.contains("lit_taken"));
+  visit->gameMc.gotoAndStop("main1");
+  wait(400);
+  EXPECT_EQ(carried(), "3x1 7x1");
+  EXPECT_EQ(at("inv_mc.pos2").frame(), 7);
+  EXPECT_FALSE(visit->gameMc.locked());
+
+  saved() = midFlight;
+  resume();
+  EXPECT_EQ(carried(), "3x1 9x1");
+  tap("pos2");
+  EXPECT_EQ(scene() + " " + carried(), "iner1 3x1 7x1");
+  EXPECT_EQ(at("inv_mc.pos2").frame(), 7) << "the lit candle shows in its slot while the view is still open";
+  tap("closeBtn");
+  EXPECT_EQ(carried(), "3x1 7x1");
+}
+
+TEST_F(Items, AReplacedStackKeepsItsSlotUnlessTheNewItemIsHeldAlready) {
+  saveCarrying({{3, 2}, {9, 1}, {6, 1}});
+  resume();
+  tap("pos1");
+  visit->inventory.replace(3, 7);
+  EXPECT_EQ(carried(), "7x1 9x1 6x1");
+  EXPECT_EQ(visit->inventory.selectedSlot(), 0) << "the selected thing has changed";
+  visit->inventory.replace(9, 6);
+  EXPECT_EQ(carried(), "7x1 6x2");
+}
+
 TEST_F(Items, LettingGoOfAWaitingTargetPlaysItsHintOnceButNotAfterAUse) {
   scenes["main1"] = clip("gran", 2, thing("hit1") + clip("tx", 4, "")) + thing("object2");
   level.clips = {{"gran", UseTarget{"paid"}, Hint{}, LastFrame{2}}};

@@ -21,12 +21,21 @@ struct Puzzles : InLevel {
   }
 };
 
+// Set right before the clue is seen, the dials open nothing, and each time their clue's mark glints once.
 TEST_F(Puzzles, WidgetDialsDoNotWrapAndWaitForTheirClueThenPayAndOpenAfterADelay) {
-  enter(pieces("N", 2, 3),
-        {"lock", DialLock{{3, 2}, {.flag = "solved", .clues = {"clue"}, .pays = true}}, LastFrame{6}});
-  tap("N1 N1 N1 N2");
+  enter(
+      pieces("N", 2, 3) + "<g q:clip='mark' q:frames='4' q:on='1'/>",
+      {"lock", DialLock{{3, 2}, {.flag = "solved", .clues = {"clue"}, .pays = true, .beforeClues = {Flashes{"mark"}}}},
+       LastFrame{6}});
+  tap("N1 N1 N1");
+  EXPECT_EQ(at("lock.mark").frame(), 1) << "a wrong setting says nothing";
+  tap("N2");
   EXPECT_EQ(faces("N", 2), "32");
   EXPECT_FALSE(holds("solved"));
+  EXPECT_TRUE(at("lock.mark").frame() == 4 && !at("lock.mark").playing());
+  click("N1");
+  EXPECT_TRUE(at("lock.mark").playing()) << "it glints again at each refusal";
+  wait(500);
   visit->flags.set("clue");
   click("N1");
   wait(290);
