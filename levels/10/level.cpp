@@ -50,9 +50,10 @@ Level level10() {
       },
       .clips = {
           // The village green: the sage under the banyan, whose box rattles shut until he has his beads, and the woodpile.
+          // A tap on the sage or on his bubble turns its page, as it does for the cat.
           {"m1zm3", UseTarget{"i7_hit"}, Hint{.zone = "box"}, LastFrame{}, Reveals{Diamond, "diamond1_taken"}},
           {"m1zm2", TapOpen{"num2_corrected"}, LastFrame{}, Reveals{MoonStone, "object2_taken"}},
-          {"conv1", Dialogue{"rudraksha_taken"}},
+          {"conv1", Dialogue{"rudraksha_taken", {"aa"}, {"m1zm3"}}},
           // The orchard: the monkey, the sleeping bear, the apple tree that the bear shakes when it dances, and the boy,
           // whose bubble and whose self each turn his page.
           {"m2zm5", UseTarget{"i8_hit"}, LastFrame{}, Reveals{Rudraksha, "rudraksha_taken"}},
@@ -61,7 +62,7 @@ Level level10() {
           {"conv2", Dialogue{"flute_taken", {"aa", "aa1"}}},
           // The mother's hut by the pond, where the girl comes home.
           {"m3zm9", Waits{"i16_hit"}, LastFrame{2}, Reveals{Diamond, "diamond2_taken"}},
-          {"conv3", Dialogue{"i16_hit", {"aa", "aa1"}}},
+          {"conv3", Dialogue{"i16_hit", {"aa", "aa1", "aa2"}}},
           // The jetty.
           {"m4zm12", UseTarget{"i12_hit"}, LastFrame{}, Reveals{Fish, "fish_taken"}},
           // The standing stone: four carvings in, then the pond animals in their order roll it aside.
@@ -82,7 +83,7 @@ Level level10() {
           // The forest path: the girl in the pit, the hollow log, and the woodcutter.
           {"m7zm24", UseTarget{"i16_hit"}, LastFrame{}, Hides{"girl", "fishbone_taken"}, Reveals{FishBone, "fishbone_taken"}},
           {"m7zm21", TapOpen{"num21_corrected"}, LastFrame{}, Reveals{LeafStone, "object3_taken"}},
-          {"conv4", Dialogue{"rope_taken"}},
+          {"conv4", Dialogue{"rope_taken", {"aa", "aa1"}}},
           // The vegetable garden: the shed, the basket, the soft earth and the scarecrow.
           {"m8zm28", Waits{"num26_corrected"}, LastFrame{2}, Reveals{Diamond, "diamond4_taken"}},
           {"m8zm26", DialLock{{3, 5, 7, 3, 7, 3, 7, 5, 5}, {"num26_corrected", {"num23_corrected"}}},
@@ -92,7 +93,7 @@ Level level10() {
           {"m8zm29", UseTarget{"num29_corrected"}, LastFrame{}, knifeStep, Reveals{Flute, "flute_taken"}},
           // The cat's house on stilts.
           {"m9zm32", UseTarget{"i13_hit"}, LastFrame{}, Reveals{Diamond, "diamond5_taken"}},
-          {"conv5", Dialogue{"fish_taken"}},
+          {"conv5", Dialogue{"fish_taken", {"aa"}, {"m9zm32"}}},
           // The village gate, and the hammock slung beside it.
           {"m10zm35", UseTarget{"i2_hit"}, LastFrame{}, EndsLevel{}},
           {"m10zm36", UseTarget{"num36_corrected"}, LastFrame{}, knifeStep, Reveals{Rope, "rope_taken"}},

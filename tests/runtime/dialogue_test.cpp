@@ -8,16 +8,16 @@ struct Talk : InLevel {
     level.closeUps = {{"main1", {1}}};
     level.scenes = {{"main1", {Reveals{2, "beads_taken", "obj1"}}}};
     scenes = {{"main1", thing("zoom1") + thing("obj1") + clip("conv", 3, thing("aa") + thing("aa1")) +
-                            clip("pit", 2, thing("girl"))},
+                            clip("pit", 2, thing("girl")) + thing("body")},
               {"zoom1", ""}};
-    level.clips = {{"conv", Dialogue{"beads_taken", {"aa", "aa1"}}}, {"pit", Hides{"girl", "beads_taken"}}};
+    level.clips = {{"conv", Dialogue{"beads_taken", {"aa", "aa1"}, {"body"}}}, {"pit", Hides{"girl", "beads_taken"}}};
   }
 };
 
-TEST_F(Talk, EitherZoneStepsTheWordsRoundAndOneListenerOutlivesTheWrap) {
+TEST_F(Talk, EachZoneAndTheSpeakerStepTheWordsRoundAndOneListenerOutlivesTheWrap) {
   play();
-  for (const auto& [zone, frame] :
-       std::vector<std::pair<std::string, int>>{{"aa", 2}, {"aa1", 3}, {"aa", 1}, {"aa1", 2}, {"aa", 3}, {"aa", 1}}) {
+  for (const auto& [zone, frame] : std::vector<std::pair<std::string, int>>{
+           {"aa", 2}, {"aa1", 3}, {"aa", 1}, {"aa1", 2}, {"aa", 3}, {"aa", 1}, {"body", 2}, {"body", 3}}) {
     tap(zone);
     EXPECT_EQ(at("conv").frame(), frame) << "after a tap on " << zone;
   }
