@@ -19,14 +19,15 @@ Behaviours opensAfter(const std::string& lock, const std::string& done) {
 // The Star box takes the two Stars, which raise its two buttons on frame 12. Solved in its close-up it sends the
 // player back to the room, where the door beside it opens; the room's own box only stays open.
 ClipRule starBox(const char* scene, Behaviours whenOpen) {
-  return {"m4zm15",
-          OnlyIn{scene},
-          UseTarget{"i6_hit"},
-          Rest{12},
-          If{{"num12_corrected", "num13_corrected"}, {Sets{"num42_corrected"}}},
-          SequenceLock{.buttons = 2, .answer = {2, 1, 2, 1, 2, 1, 1, 2}, .opens = {"num15_corrected", {"num42_corrected"}}},
-          LastFrame{},
-          std::move(whenOpen)};
+  return {
+      "m4zm15",
+      OnlyIn{scene},
+      UseTarget{"i6_hit"},
+      Rest{12},
+      If{{"num12_corrected", "num13_corrected"}, {Sets{"num42_corrected"}}},
+      SequenceLock{.buttons = 2, .answer = {2, 1, 2, 1, 2, 1, 1, 2}, .opens = {"num15_corrected", {"num42_corrected"}}},
+      LastFrame{},
+      std::move(whenOpen)};
 }
 
 }  // namespace
@@ -50,7 +51,10 @@ Level level12() {
                 {.id = ChessCoin3, .name = "Chesscoin", .picture = "knightCoin"},
                 {Egg, "Egg"}},
       .spent = {"chesscoin3_taken", {HalfCoin1, HalfCoin2}},
-      .closeUps = {{"main1", {1, 2}}, {"main3", {4, 5, 6, 7, 8}}, {"main4", {10, 11, 14, 15}}, {"main5", {16, 17}},
+      .closeUps = {{"main1", {1, 2}},
+                   {"main3", {4, 5, 6, 7, 8}},
+                   {"main4", {10, 11, 14, 15}},
+                   {"main5", {16, 17}},
                    {"main6", {20}}},
       // clang-format off
       .scenes = {
@@ -106,7 +110,7 @@ Level level12() {
           {"m6zm20", If{{"num14_corrected", "num15_corrected"}, {Sets{"puzzlesolved20"}}},
                      DialLock{{2, 2, 4, 1}, {"num20_corrected", {"puzzlesolved20"}}},
                      LastFrame{}, Reveals{HalfCoin2, "halfcoin2_taken"}},
-          {"board", If{chessCoinsPlaced, {JumpsTo{16}}}, UseTarget{}, LastFrame{16}, Reveals{Coin, "coin14_taken"}},
+          {"board", If{chessCoinsPlaced, {JumpsTo{12}}}, UseTarget{}, LastFrame{12}, Reveals{Coin, "coin14_taken"}},
           // The prize-giving.
           {"m7zm30", Waits{"num30_corrected"}, Sets{"num30_corrected"}, PlaysFrom{2}, LastFrame{}, EndsLevel{}},
           // The knight coin, glued whole from its two halves.
