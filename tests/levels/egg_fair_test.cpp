@@ -7,7 +7,7 @@
 
 namespace {
 
-enum { Coin = 2, ChessCoin1 = 4, ChessCoin2, Star, ChessCoin3 = 9 };
+enum { Coin = 2, HalfCoin1, ChessCoin1, ChessCoin2, Star, Glue, HalfCoin2, ChessCoin3 };
 
 struct EggFair : testing::Test {
   // At the fair gate of a new game.
@@ -200,6 +200,38 @@ TEST_F(EggFair, TheBoardOpensAtTheThirdChessCoinAndTheKeeperWantsFifteenCoins) {
   use(Coin, "stallman");
   EXPECT_TRUE(holds("i2_hit"));
   EXPECT_EQ(count(Coin), 0);
+}
+
+// Either half coin opens the one view, which shows each half only once it is taken; there the other half is only
+// selected, the paste holds only with both halves in, and closing the view after the mended coin is taken spends both.
+TEST_F(EggFair, EitherHalfOpensTheViewWhichGluesOnlyWithBothAndSpendsBoth) {
+  set({"halfcoin1_taken", "glue_taken"});
+  give(HalfCoin1);
+  give(Glue);
+  select(HalfCoin1);
+  ASSERT_EQ(scene(), "iner1");
+  EXPECT_TRUE(at("iner1mc.a2"));
+  EXPECT_FALSE(at("iner1mc.a1")) << "the other half is not taken yet";
+  use(Glue, "iner1mc");
+  EXPECT_FALSE(holds("i7_hit"));
+  driver.tap("closeBtn");
+
+  set({"halfcoin2_taken"});
+  give(HalfCoin2);
+  select(HalfCoin2);
+  ASSERT_EQ(scene(), "iner1");
+  EXPECT_TRUE(at("iner1mc.a1") && at("iner1mc.a2"));
+  select(HalfCoin1);
+  EXPECT_EQ(scene(), "iner1");
+  use(Glue, "iner1mc");
+  EXPECT_TRUE(holds("i7_hit"));
+  driver.tap("iner1mc.mc");
+  EXPECT_EQ(count(ChessCoin3), 1);
+  EXPECT_EQ(count(HalfCoin1) + count(HalfCoin2), 2) << "spent only as the view closes";
+  driver.tap("closeBtn");
+  EXPECT_EQ(scene(), "main1");
+  EXPECT_EQ(count(HalfCoin1) + count(HalfCoin2) + count(Glue), 0);
+  EXPECT_EQ(count(ChessCoin3), 1);
 }
 
 }  // namespace
