@@ -16,20 +16,6 @@ Behaviours opensAfter(const std::string& lock, const std::string& done) {
   return {Waits{done}, If{{lock}, {Sets{done}, PlaysFrom{2}}}};
 }
 
-// The Star box takes the two Stars, which raise its two buttons on frame 12. Solved in its close-up it sends the
-// player back to the room, where the door beside it opens; the room's own box only stays open.
-ClipRule starBox(const char* scene, Behaviours whenOpen) {
-  return {
-      "m4zm15",
-      OnlyIn{scene},
-      UseTarget{"i6_hit"},
-      Rest{12},
-      If{{"num12_corrected", "num13_corrected"}, {Sets{"num42_corrected"}}},
-      SequenceLock{.buttons = 2, .answer = {2, 1, 2, 1, 2, 1, 1, 2}, .opens = {"num15_corrected", {"num42_corrected"}}},
-      LastFrame{},
-      std::move(whenOpen)};
-}
-
 }  // namespace
 
 Level level12() {
@@ -99,8 +85,13 @@ Level level12() {
                      LastFrame{}, Reveals{Coin, "coin6_taken"}},
           {"m4zm11", DialLock{{3, 3, 2, 4, 4, 3}, {"num11_corrected"}}, LastFrame{}, Reveals{ChessCoin2, "chesscoin2_taken"}},
           {"m4zm14", SequenceLock{9, {3, 6, 4, 8}, {"num14_corrected", {"num15_corrected"}}}, LastFrame{}, GoesTo{"main4"}},
-          starBox("main4", {}),
-          starBox("zoom15", {GoesTo{"main4"}}),
+          // The Star box takes the two Stars, which raise its two buttons. Once open it sends the player back to the
+          // meadow, where the door beside it opens; in the meadow itself that way back leads nowhere new.
+          {"m4zm15", UseTarget{"i6_hit"},
+                     Rest{12}, If{{"num12_corrected", "num13_corrected"}, {Sets{"num42_corrected"}}},
+                               SequenceLock{.buttons = 2, .answer = {2, 1, 2, 1, 2, 1, 1, 2},
+                                            .opens = {"num15_corrected", {"num42_corrected"}}},
+                     LastFrame{}, GoesTo{"main4"}},
           {"door5", opensAfter("num15_corrected", "puzzlesolved15"), LastFrame{}},
           {"door6", Waits{"num14_corrected"}, LastFrame{2}},
           // The hare's garden.
@@ -110,7 +101,7 @@ Level level12() {
           {"m6zm20", If{{"num14_corrected", "num15_corrected"}, {Sets{"puzzlesolved20"}}},
                      DialLock{{2, 2, 4, 1}, {"num20_corrected", {"puzzlesolved20"}}},
                      LastFrame{}, Reveals{HalfCoin2, "halfcoin2_taken"}},
-          {"board", If{chessCoinsPlaced, {JumpsTo{12}}}, UseTarget{}, LastFrame{12}, Reveals{Coin, "coin14_taken"}},
+          {"board", If{chessCoinsPlaced, {JumpsTo{16}}}, UseTarget{}, LastFrame{16}, Reveals{Coin, "coin14_taken"}},
           // The prize-giving.
           {"m7zm30", Waits{"num30_corrected"}, Sets{"num30_corrected"}, PlaysFrom{2}, LastFrame{}, EndsLevel{}},
           // The knight coin, glued whole from its two halves.
