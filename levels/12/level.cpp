@@ -60,10 +60,11 @@ Level level12() {
           {"zoom8", {Sets{"num8_corrected"}}},
       },
       .clips = {
+          // Every button lock tallies its right presses on the buttons, and a wrong one clears them.
           // The fair gate: the gate's button lock, and behind the gate the way to the back meadow.
           {"m1zm1", If{{"num4_corrected", "num5_corrected"}, {Sets{"num25_corrected"}}},
                     SequenceLock{.buttons = 9, .answer = {1, 2, 3, 4, 5, 6, 7, 8},
-                                 .opens = {"num1_corrected", {"num25_corrected"}}},
+                                 .opens = {"num1_corrected", {"num25_corrected"}}, .tallies = true},
                     LastFrame{}, GoesTo{"main1"}},
           {"door1", opensAfter("num1_corrected", "puzzlesolved1"), LastFrame{}},
           // The stall lane: the keeper who sells the prize egg, and the five painted tiles.
@@ -81,16 +82,19 @@ Level level12() {
           // The back meadow: two hampers, the Star box, the two doors and two locked cupboards.
           {"m4zm12", TapOpen{"num12_corrected"}, LastFrame{}},
           {"m4zm13", TapOpen{"num13_corrected"}, LastFrame{}},
-          {"m4zm10", SequenceLock{4, {1, 2, 3, 4}, {"num10_corrected", {"num14_corrected"}}},
+          {"m4zm10", SequenceLock{.buttons = 4, .answer = {1, 2, 3, 4}, .opens = {"num10_corrected", {"num14_corrected"}},
+                                  .tallies = true},
                      LastFrame{}, Reveals{Coin, "coin6_taken"}},
           {"m4zm11", DialLock{{3, 3, 2, 4, 4, 3}, {"num11_corrected"}}, LastFrame{}, Reveals{ChessCoin2, "chesscoin2_taken"}},
-          {"m4zm14", SequenceLock{9, {3, 6, 4, 8}, {"num14_corrected", {"num15_corrected"}}}, LastFrame{}, GoesTo{"main4"}},
+          {"m4zm14", SequenceLock{.buttons = 9, .answer = {3, 6, 4, 8}, .opens = {"num14_corrected", {"num15_corrected"}},
+                                  .tallies = true},
+                     LastFrame{}, GoesTo{"main4"}},
           // The Star box takes the two Stars, which raise its two buttons. Once open it sends the player back to the
           // meadow, where the door beside it opens; in the meadow itself that way back leads nowhere new.
           {"m4zm15", UseTarget{"i6_hit"},
                      Rest{12}, If{{"num12_corrected", "num13_corrected"}, {Sets{"num42_corrected"}}},
                                SequenceLock{.buttons = 2, .answer = {2, 1, 2, 1, 2, 1, 1, 2},
-                                            .opens = {"num15_corrected", {"num42_corrected"}}},
+                                            .opens = {"num15_corrected", {"num42_corrected"}}, .tallies = true},
                      LastFrame{}, GoesTo{"main4"}},
           {"door5", opensAfter("num15_corrected", "puzzlesolved15"), LastFrame{}},
           {"door6", Waits{"num14_corrected"}, LastFrame{2}},
