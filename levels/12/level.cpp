@@ -79,7 +79,7 @@ Level level12() {
           {"egg1", opensAfter("num6_corrected", "puzzlesolved6"), LastFrame{}, Reveals{HalfCoin1, "halfcoin1_taken"}},
           {"egg2", opensAfter("num7_corrected", "puzzlesolved7"), LastFrame{}, Reveals{ChessCoin1, "chesscoin1_taken"}},
           {"paintboy", UseTarget{"i10_hit"}, LastFrame{2}, GoesTo{"main7"}},
-          // The back meadow: two hampers, the Star box, the two doors and two locked cupboards.
+          // The back meadow: two hampers, the Star box, the two doors and two locked boxes.
           {"m4zm12", TapOpen{"num12_corrected"}, LastFrame{}},
           {"m4zm13", TapOpen{"num13_corrected"}, LastFrame{}},
           {"m4zm10", SequenceLock{.buttons = 4, .answer = {1, 2, 3, 4}, .opens = {"num10_corrected", {"num14_corrected"}},
