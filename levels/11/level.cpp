@@ -72,7 +72,9 @@ Level level11() {
           {"m3zm15.c2", Waits{"i8_hit"}, LastFrame{}, If{wingsPlaced, {Plays{"m3zm15", 5}}}},
           {"door3", UseTarget{"i4_hit"}, LastFrame{2}},
           // The conservatory: the star panel over the sliding picture, the key box, four wall boxes and the lamp.
-          {"m4zm22", ClickOpen{"num22_corrected"}, Rest{10}, UseTarget{"i11_hit"}, LastFrame{}},
+          // Once the star has carried its hollow aside, the sliding lock takes over, framed alike: its tiles never move
+          // under a tap.
+          {"m4zm22", ClickOpen{"num22_corrected"}, Rest{10}, UseTarget{"i11_hit"}, LastFrame{}, GoesTo{"zoom23"}},
           {"m4zm20", UseTarget{"i10_hit"}, LastFrame{},
                      Reveals{Candle, "candle_taken", "mc1"}, Reveals{RightWing, "imgpiece2_taken", "mc2"}},
           {"m4zm46", TapOpen{"num46_corrected"}, LastFrame{}},
