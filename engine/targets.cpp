@@ -25,22 +25,34 @@ const Node* answering(Node* hit) {
   return nullptr;
 }
 
-// Tries a grid of points over the box and keeps the one nearest to the middle that counts.
+// Tries a grid of points over the box and keeps the one nearest to the middle that counts, preferring one whose
+// neighbours a few units away count too: a window that scales the stage may land a pointer a unit or two off, and it
+// must still reach the same clip.
 template <typename Counts>
 Target probe(const Layout& layout, Node& node, Counts counts) {
+  constexpr double margin = 3;
   Target target{Clip(node)};
   for (const Placed& placed : layout) {
     if (isWithin(placed.owner, &node)) target.box = target.box.united(placed.tapBox());
   }
   const Rect& box = target.box;
   const auto offCentre = [&](Point p) { return std::hypot(p.x - box.x - box.w / 2, p.y - box.y - box.h / 2); };
+  const auto countsAround = [&](Point p) {
+    for (const Point step : {Point{margin, 0}, Point{-margin, 0}, Point{0, margin}, Point{0, -margin}}) {
+      if (!counts(hitTest(layout, {p.x + step.x, p.y + step.y}))) return false;
+    }
+    return true;
+  };
+  std::optional<Point> edge;
   for (int sample = 0; sample < samplesAcross * samplesAcross && !box.empty(); ++sample) {
     const Point at{std::floor(box.x + box.w * (sample % samplesAcross + 0.5) / samplesAcross),
                    std::floor(box.y + box.h * (sample / samplesAcross + 0.5) / samplesAcross)};
     if (!counts(hitTest(layout, at))) continue;
     target.uncovered += box.w * box.h / (samplesAcross * samplesAcross);
-    if (!target.at || offCentre(at) < offCentre(*target.at)) target.at = at;
+    std::optional<Point>& best = countsAround(at) ? target.at : edge;
+    if (!best || offCentre(at) < offCentre(*best)) best = at;
   }
+  if (!target.at) target.at = edge;
   return target;
 }
 
