@@ -8,16 +8,6 @@ namespace levels {
 
 using namespace runtime;
 
-namespace {
-
-// A clip that opens once a lock elsewhere is solved: the first showing after plays its opening, the later ones show
-// it open. The done flag is stored as the opening starts.
-Behaviours opensAfter(const std::string& lock, const std::string& done) {
-  return {Waits{done}, If{{lock}, {Sets{done}, PlaysFrom{2}}}};
-}
-
-}  // namespace
-
 Level level13() {
   enum { Horn = 2, Diamond, BeeHead, Key, LeftPiece, RightPiece };
   const Names picturePlaced{"i6_hit", "i7_hit"};
