@@ -155,6 +155,14 @@ void Clip::bind(int frame, Action script) const {
   if (frame == self->frame) self->world.queueScript(*self);
 }
 
+void Clip::rerun() const {
+  Node* self = node();
+  if (!self) return;
+  const World::Turn turn(self->world);
+  ++self->arrivals;
+  self->runScript();
+}
+
 bool Clip::visible() const {
   return read(node(), &Node::visible);
 }

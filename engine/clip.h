@@ -89,6 +89,8 @@ class Clip {
   void gotoAndStop(std::string_view label) const { gotoAndStop(frameOf(label)); }
   // Runs `script` at every arrival on `frame`; if the clip stands there, also once the current event has been handled.
   void bind(int frame, Action script) const;
+  // Runs the script of the frame it stands on now, as an arrival there: one still waiting from `bind` is dropped.
+  void rerun() const;
 
   // Looks. Positions are in the parent's coordinates.
   bool visible() const;

@@ -55,6 +55,10 @@ void Plays::run(const Spot& spot) const {
   spot.visit.gameMc[sibling].gotoAndPlay(from);
 }
 
+void Starts::run(const Spot& spot) const {
+  spot.visit.gameMc[sibling].rerun();
+}
+
 void Moves::run(const Spot& spot) const {
   spot.visit.gameMc[clip].gotoAndStop(frame);
 }

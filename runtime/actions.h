@@ -87,6 +87,15 @@ struct Plays {
   void list(const Level&, Needs& needs) const { needs.siblings.insert(sibling); }
 };
 
+// Runs another clip's hook for the frame it rests on, now, as if it had just come there: a door that a finished
+// animation opens. Its own start hook, if still waiting to run, is dropped rather than run twice.
+struct Starts {
+  std::string sibling;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.siblings.insert(sibling); }
+};
+
 // Plays a child once, from its second frame to its last, where it stays: a glint that draws the eye to it.
 struct Flashes {
   std::string child;

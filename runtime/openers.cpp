@@ -5,6 +5,10 @@
 
 namespace runtime {
 
+Behaviours opensAfter(const std::string& lock, const std::string& done) {
+  return {Waits{done}, If{{lock}, {Sets{done}, PlaysFrom{2}}}};
+}
+
 void TapOpen::run(const Spot& spot) const {
   if (spot.restoredBy(flag)) return;
   onClick(spot.clip, [this, spot] {

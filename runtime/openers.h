@@ -13,6 +13,10 @@ struct Waits {
   void list(const Level&, Needs& needs) const { needs.reads({flag}); }
 };
 
+// A clip that opens once a lock elsewhere is solved: the first showing after plays its opening, the later ones show
+// it open. The done flag is stored as the opening starts.
+Behaviours opensAfter(const std::string& lock, const std::string& done);
+
 // One tap on the clip plays it on, with input free.
 struct TapOpen {
   std::string flag;

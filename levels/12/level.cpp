@@ -8,16 +8,6 @@ namespace levels {
 
 using namespace runtime;
 
-namespace {
-
-// A clip that opens once a lock elsewhere is solved: the first showing after plays its opening, the later ones show
-// it open. The done flag is stored as the opening starts.
-Behaviours opensAfter(const std::string& lock, const std::string& done) {
-  return {Waits{done}, If{{lock}, {Sets{done}, PlaysFrom{2}}}};
-}
-
-}  // namespace
-
 Level level12() {
   enum { Coin = 2, HalfCoin1, ChessCoin1, ChessCoin2, Star, Glue, HalfCoin2, ChessCoin3, Egg };
   const Names chessCoinsPlaced{"i4_hit", "i5_hit", "i9_hit"};

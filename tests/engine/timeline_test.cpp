@@ -57,6 +57,23 @@ TEST_F(Timeline, ASceneScriptRunsBeforeItsClipsWhichRunInDisplayOrder) {
   EXPECT_EQ(notes, "scene low inner high ");
 }
 
+TEST_F(Timeline, AScriptRunAgainCountsAsAnArrivalSoTheOneWaitingFromItsBindingIsDropped) {
+  const Clip root = show(R"x(<g q:on="2"><g q:clip="door"/><g q:clip="bell"/><g q:clip="late"/></g>)x");
+  root.bind(2, [&] {
+    root["door"].bind(1, [&] {
+      root["bell"].rerun();
+      root["late"].rerun();
+    });
+    root["bell"].bind(1, note("bell"));
+  });
+  root.gotoAndStop(2);
+  EXPECT_EQ(takeNotes(), "bell ") << "run once, by the door";
+
+  root["late"].bind(1, note("late"));
+  runFrames(1);
+  EXPECT_EQ(takeNotes(), "late ") << "run early while it had no script, a clip still runs the one bound later";
+}
+
 TEST_F(Timeline, AChildLastsOverItsFramesAndOneNameMayMeanAnotherChildLater) {
   const Clip root = show(R"x(<g q:clip="a" q:on="1-2" q:frames="3"/><g q:clip="a" q:on="3" q:frames="7"/>)x");
   const Clip first = root["a"];

@@ -1,48 +1,15 @@
 // The butterfly house's own traps, each played as a player would meet it.
 
-#include <gtest/gtest.h>
-
-#include "drive/solver.h"
 #include "engine/node.h"
+#include "in_play.h"
 
 namespace {
 
 constexpr int butterflyHouse = 11;
 enum { Butterfly = 2, Magnet, DoorKey, Lighter, Handle, Book = 9, Candle = 12, LitCandle };
 
-struct ButterflyHouse : testing::Test {
-  // Plays the solution until the flag holds, and stays where its step left off.
-  void playUntil(const std::string& flag) {
-    while (!holds(flag)) solver.step();
-  }
-  runtime::Visit& visit() const { return *driver.visit(); }
-  bool holds(const std::string& flag) const { return visit().flags.holds(flag); }
-  std::string scene() const { return visit().gameMc.label(); }
-  engine::Clip at(const std::string& path) const { return visit().gameMc[path]; }
-  int count(int item) const {
-    const int slot = visit().inventory.getspace(item);
-    return slot == 0 ? 0 : visit().inventory.inSlot(slot).count;
-  }
-  void select(int item) { driver.tap("pos" + std::to_string(visit().inventory.slotFor(item))); }
-  void use(int item, const std::string& target) {
-    select(item);
-    driver.tap(target);
-  }
-  // Clicks without letting what the click starts run on.
-  void clickNow(const std::string& path) {
-    const auto point = driver.reaches(path);
-    ASSERT_TRUE(point) << path << " cannot be reached";
-    driver.click(*point);
-  }
-  std::string faces(const std::string& clip, int count) const {
-    std::string shown;
-    for (int number = 1; number <= count; ++number)
-      shown += std::to_string(at(clip + ".q" + std::to_string(number)).frame());
-    return shown;
-  }
-
-  drive::Driver driver{{.level = butterflyHouse}};
-  drive::Solver solver{driver};
+struct ButterflyHouse : InPlay {
+  ButterflyHouse() : InPlay(butterflyHouse) {}
 };
 
 // The handle is tapped while the second holder's animation still runs; that holder's end takes the magnet out and
@@ -132,7 +99,7 @@ TEST_F(ButterflyHouse, ThreeButterfliesPressedOnTheDoorFillTheDisplayCase) {
     clickNow("door3");
     driver.settle();
     EXPECT_EQ(holds("i2_hit"), held == 3) << held << " butterflies";
-    if (held < 3) select(Butterfly);
+    if (held < 3) putBack(Butterfly);
   }
   EXPECT_EQ(count(Butterfly), 0);
   EXPECT_EQ(at("door3").frame(), 1);

@@ -1,67 +1,18 @@
 // The egg fair's own traps, each played as a player would meet it.
 
-#include <gtest/gtest.h>
-
-#include "drive/solver.h"
 #include "engine/node.h"
+#include "in_play.h"
 
 namespace {
 
 enum { Coin = 2, HalfCoin1, ChessCoin1, ChessCoin2, Star, Glue, HalfCoin2, ChessCoin3 };
 
-struct EggFair : testing::Test {
+struct EggFair : InPlay {
   // At the fair gate of a new game.
-  EggFair() {
+  EggFair() : InPlay(12) {
     driver.tap("btnPlay");
     driver.settle();
   }
-
-  runtime::Visit& visit() const { return *driver.visit(); }
-  const runtime::Inventory& inventory() const { return visit().inventory; }
-  std::string scene() const { return visit().gameMc.label(); }
-  engine::Clip at(const std::string& path) const { return visit().gameMc[path]; }
-  bool holds(const std::string& flag) const { return visit().flags.holds(flag); }
-  int count(int item) const {
-    const int slot = inventory().getspace(item);
-    return slot == 0 ? 0 : inventory().inSlot(slot).count;
-  }
-
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags) visit().flags.set(flag);
-  }
-  void give(int item, int times = 1) {
-    for (int time = 0; time < times; ++time) visit().inventory.add(item);
-  }
-  void show(const std::string& label) {
-    visit().gameMc.gotoAndStop(label);
-    driver.settle();
-  }
-  // Selects the item, unless it is selected already: a second press would put it back.
-  void select(int item) {
-    const int slot = inventory().getspace(item);
-    if (inventory().selectedSlot() != slot) driver.tap("pos" + std::to_string(slot));
-  }
-  void use(int item, const std::string& target) {
-    select(item);
-    driver.tap(target);
-  }
-  // Clicks without letting what the click starts run on.
-  void clickNow(const std::string& path) {
-    const auto point = driver.reaches(path);
-    ASSERT_TRUE(point) << path << " cannot be reached in " << scene();
-    driver.click(*point);
-  }
-  void press(const std::string& clip, std::initializer_list<int> buttons) {
-    for (int button : buttons) driver.tap(clip + ".a" + std::to_string(button));
-  }
-  std::string faces(const std::string& clip, int count) const {
-    std::string shown;
-    for (int number = 1; number <= count; ++number)
-      shown += std::to_string(at(clip + ".q" + std::to_string(number)).frame());
-    return shown;
-  }
-
-  drive::Driver driver{{.level = 12}};
 };
 
 // The first great egg opens as the tent is shown after its lock. A star taken in the last moments of the opening is

@@ -1,49 +1,15 @@
 // The pond village's own rules, played in the orders in which a player could lose or waste something.
 
-#include <gtest/gtest.h>
-
-#include "drive/solver.h"
+#include "in_play.h"
 
 namespace {
 
 enum { Diamond = 2, SunStone = 3, Shovel = 10, FishRod = 11, BaitedRod = 12, Knife = 14, FishBone = 15, Rope = 16 };
 enum { Worms = 17, Flute = 9, Rudraksha = 7 };
 
-struct PondVillage : testing::Test {
+struct PondVillage : InPlay {
   // On the pond shore of a new game, with the shovel taken.
-  PondVillage() { solver.step(); }
-
-  runtime::Visit& visit() const { return *driver.visit(); }
-  const runtime::Inventory& inventory() const { return visit().inventory; }
-  std::string scene() const { return visit().gameMc.label(); }
-  engine::Clip at(const std::string& path) const { return visit().gameMc[path]; }
-  bool holds(const std::string& flag) const { return visit().flags.holds(flag); }
-  int count(int item) const { return inventory().inSlot(inventory().getspace(item)).count; }
-
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags) visit().flags.set(flag);
-  }
-  void give(int item, int times = 1) {
-    for (int time = 0; time < times; ++time) visit().inventory.add(item);
-  }
-  void show(const std::string& label) {
-    visit().gameMc.gotoAndStop(label);
-    driver.settle();
-  }
-  // Selects the item, unless it is selected already: a second press would put it back.
-  void select(int item) {
-    const int slot = inventory().getspace(item);
-    if (inventory().selectedSlot() != slot) driver.tap("pos" + std::to_string(slot));
-  }
-  // Clicks without letting what the click starts run on.
-  void clickNow(const std::string& path) {
-    const auto point = driver.reaches(path);
-    ASSERT_TRUE(point) << path << " cannot be reached in " << scene();
-    driver.click(*point);
-  }
-
-  drive::Driver driver{{.level = 10}};
-  drive::Solver solver{driver};
+  PondVillage() : InPlay(10) { solver.step(); }
 };
 
 // The knife's second cut takes it out of the inventory as the cut ends, and the slots close up; worms taken in the

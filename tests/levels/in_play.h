@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "drive/solver.h"
+
+// A game of one level, played through its real taps, for the tests of that level's own traps.
+class InPlay : public testing::Test {
+ protected:
+  explicit InPlay(int level) : driver({.level = level}) {}
+
+  runtime::Visit& visit() const { return *driver.visit(); }
+  const runtime::Inventory& inventory() const { return visit().inventory; }
+  std::string scene() const { return visit().gameMc.label(); }
+  engine::Clip at(const std::string& path) const { return visit().gameMc[path]; }
+  bool holds(const std::string& flag) const { return visit().flags.holds(flag); }
+  // How many are held; 0 if none.
+  int count(int item) const { return inventory().inSlot(inventory().getspace(item)).count; }
+
+  // Plays the solution until the flag holds, and stays where its step left off.
+  void playUntil(const std::string& flag) {
+    while (!holds(flag)) solver.step();
+  }
+  void set(std::initializer_list<const char*> flags) {
+    for (const char* flag : flags) visit().flags.set(flag);
+  }
+  void give(int item, int times = 1) {
+    for (int time = 0; time < times; ++time) visit().inventory.add(item);
+  }
+  void show(const std::string& label) {
+    visit().gameMc.gotoAndStop(label);
+    driver.settle();
+  }
+  // Selects the item, unless it is selected already: a second press would put it back.
+  void select(int item) {
+    if (inventory().selectedSlot() != inventory().getspace(item)) pressSlotOf(item);
+  }
+  // Puts the item back, if it is selected.
+  void putBack(int item) {
+    if (inventory().selectedSlot() == inventory().getspace(item)) pressSlotOf(item);
+  }
+  void use(int item, const std::string& target) {
+    select(item);
+    driver.tap(target);
+  }
+  // Clicks without letting what the click starts run on.
+  void clickNow(const std::string& path) {
+    const auto point = driver.reaches(path);
+    ASSERT_TRUE(point) << path << " cannot be reached in " << scene();
+    driver.click(*point);
+  }
+  // Taps the buttons `a<N>` of a lock, in order.
+  void press(const std::string& clip, std::initializer_list<int> buttons) {
+    for (int button : buttons) driver.tap(clip + ".a" + std::to_string(button));
+  }
+  // The frames of the pieces `q1`... of a puzzle, as one number.
+  std::string faces(const std::string& clip, int count) const {
+    std::string shown;
+    for (int number = 1; number <= count; ++number)
+      shown += std::to_string(at(clip + ".q" + std::to_string(number)).frame());
+    return shown;
+  }
+
+  drive::Driver driver;
+  drive::Solver solver{driver};
+
+ private:
+  void pressSlotOf(int item) { driver.tap("pos" + std::to_string(inventory().getspace(item))); }
+};
