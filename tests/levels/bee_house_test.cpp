@@ -25,17 +25,6 @@ struct BeeHouse : InPlay {
     EXPECT_TRUE(half) << "the open jar shows its half";
     return half.value_or(engine::Point{});
   }
-  void waitUntilNear(const engine::Clip& clip, int framesLeft) {
-    for (int waited = 0; clip.frame() < clip.frameCount() - framesLeft; waited += 33) {
-      ASSERT_LT(waited, 10000) << clip.path() << " never comes to its end";
-      driver.wait(33);
-    }
-  }
-  void expectEachHeldOnce(std::initializer_list<int> items) {
-    for (int item : items) EXPECT_EQ(count(item), 1) << "item " << item;
-    for (const auto& stack : inventory().stacks()) EXPECT_NE(stack.objectId, 0);
-    EXPECT_EQ(inventory().stacks().size(), items.size());
-  }
 };
 
 // The wall box's half of the painting is left in its drawer, and the pipes are played. Back in the store the jar

@@ -49,6 +49,19 @@ class InPlay : public testing::Test {
     ASSERT_TRUE(point) << path << " cannot be reached in " << scene();
     driver.click(*point);
   }
+  // Runs the clock until the clip stands this many frames before its last.
+  void waitUntilNear(const engine::Clip& clip, int framesLeft) {
+    for (int waited = 0; clip.frame() < clip.frameCount() - framesLeft; waited += 33) {
+      ASSERT_LT(waited, 10000) << clip.path() << " never comes to its end";
+      driver.wait(33);
+    }
+  }
+  // Each of these is held once, in a slot of its own, and nothing else is.
+  void expectEachHeldOnce(std::initializer_list<int> items) {
+    for (int item : items) EXPECT_EQ(count(item), 1) << "item " << item;
+    for (const auto& stack : inventory().stacks()) EXPECT_NE(stack.objectId, 0);
+    EXPECT_EQ(inventory().stacks().size(), items.size());
+  }
   // Taps the buttons `a<N>` of a lock, in order.
   void press(const std::string& clip, std::initializer_list<int> buttons) {
     for (int button : buttons) driver.tap(clip + ".a" + std::to_string(button));
