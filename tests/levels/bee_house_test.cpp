@@ -102,13 +102,7 @@ TEST_F(BeeHouse, AShortStackDoesNothingAndStaysSelected) {
   } cases[] = {{"main5", Horn, "horn", 5, "i2_hit"}, {"main1", Diamond, "diamond", 3, "i3_hit"}};
   for (const auto& each : cases) {
     show(each.room);
-    for (int held = 1; held < each.needed; ++held) {
-      give(each.item);
-      use(each.item, each.target);
-      EXPECT_FALSE(holds(each.flag)) << held << " of item " << each.item;
-      EXPECT_EQ(inventory().selectedSlot(), inventory().getspace(each.item));
-      EXPECT_EQ(count(each.item), held);
-    }
+    expectShortStacksRefused(each.item, each.target, each.needed, each.flag);
   }
   give(Horn);
   show("main5");

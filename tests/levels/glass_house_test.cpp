@@ -191,13 +191,7 @@ TEST_F(GlassHouse, AShortStackDoesNothingAndStaysSelected) {
   } cases[] = {{"iner1", Battery, "iner1mc", 8, "i2_hit"}, {"zoom13", Star, "m4zm13", 2, "i14_hit"}};
   for (const auto& each : cases) {
     show(each.scene);
-    for (int held = 1; held < each.needed; ++held) {
-      give(each.item);
-      use(each.item, each.target);
-      EXPECT_FALSE(holds(each.flag)) << held << " of item " << each.item;
-      EXPECT_EQ(inventory().selectedSlot(), inventory().getspace(each.item));
-      EXPECT_EQ(count(each.item), held);
-    }
+    expectShortStacksRefused(each.item, each.target, each.needed, each.flag);
     give(each.item);
     use(each.item, each.target);
     EXPECT_TRUE(holds(each.flag)) << each.scene;

@@ -62,6 +62,17 @@ class InPlay : public testing::Test {
     for (const auto& stack : inventory().stacks()) EXPECT_NE(stack.objectId, 0);
     EXPECT_EQ(inventory().stacks().size(), items.size());
   }
+  // Gives the item one at a time up to one short of `needed`, trying it on the target after each: every try does
+  // nothing, and the stack stays selected.
+  void expectShortStacksRefused(int item, const std::string& target, int needed, const std::string& flag) {
+    for (int held = 1; held < needed; ++held) {
+      give(item);
+      use(item, target);
+      EXPECT_FALSE(holds(flag)) << held << " of item " << item;
+      EXPECT_EQ(inventory().selectedSlot(), inventory().getspace(item));
+      EXPECT_EQ(count(item), held);
+    }
+  }
   // Taps the buttons `a<N>` of a lock, in order.
   void press(const std::string& clip, std::initializer_list<int> buttons) {
     for (int button : buttons) driver.tap(clip + ".a" + std::to_string(button));
