@@ -89,8 +89,8 @@ Level level14() {
                                   .opens = {.flag = "num15_corrected", .clues = {"Clue2_saw"}, .removes = CluePaper}},
                      LastFrame{}, Reveals{StainRemover, "cleaner_taken"}},
           {"m5zm16", UseTarget{"i12_hit"}, Rest{17}, UseTarget{"i13_hit"}, LastFrame{}, Sets{"num16_corrected"}},
-          // The jar of water stands under the spout on frame 30, the key lies in the drained tank on the last: two
-          // children, and the water is offered before a drained tank moves on, so that it never hides the key.
+          // Two children named `mc`: the jar of water under the spout on frame 30, the key in the drained tank on the
+          // last.
           {"m5zm17", UseTarget{"i8_hit"}, Rest{30}, Reveals{Water, "water_taken"}, UseTarget{"i11_hit"},
                      LastFrame{}, Reveals{BrassKey, "key2_taken"}},
           // The terrace: the post box that the cacti answer, and the pump panel that takes the lever.

@@ -12,19 +12,6 @@ struct BeeHouse : InPlay {
     driver.tap("btnPlay");
     driver.settle();
   }
-
-  // Where the jar's half lies once the jar is open, found in a game of its own: in this one it lies under the first
-  // half's flight, which no tap reaches.
-  static engine::Point openJarsHalf() {
-    drive::Driver other({.level = 13});
-    other.tap("btnPlay");
-    other.visit()->flags.set("puzzlesolved10");
-    other.visit()->gameMc.gotoAndStop("main7");
-    other.settle();
-    const auto half = other.reaches("jar.mc");
-    EXPECT_TRUE(half) << "the open jar shows its half";
-    return half.value_or(engine::Point{});
-  }
 };
 
 // The wall box's half of the painting is left in its drawer, and the pipes are played. Back in the store the jar
@@ -49,7 +36,7 @@ TEST_F(BeeHouse, TheTwoHalvesTakenAsTheJarOpensLandInSlotsOfTheirOwn) {
   driver.wait(100);
   ASSERT_FALSE(jar.playing()) << "the jar has finished while the first half flies";
   ASSERT_EQ(count(LeftPiece), 0) << "the first half has landed already";
-  driver.click(openJarsHalf());
+  driver.click(whereTapped({"puzzlesolved10"}, "main7", "jar.mc"));
   driver.click(*wayOut);
   driver.settle();
   EXPECT_EQ(scene(), "main7");

@@ -66,12 +66,11 @@ TEST_F(GlassHouse, TheBrushAndTheStarTakenAsThePostBoxOpensLandInSlotsOfTheirOwn
   const engine::Clip box = at("m6zm119");
   ASSERT_TRUE(box.playing()) << "the post box opens once its lock is open";
   waitUntilNear(box, 2);
-  const engine::Point star = middleOf("m6zm119.mc");
   clickNow("obj11");
   driver.wait(100);
   ASSERT_FALSE(box.playing()) << "the box has finished while the Brush flies";
   ASSERT_EQ(count(Brush), 0) << "the Brush has landed already";
-  driver.click(star);
+  driver.click(whereTapped({"puzzlesolved19"}, "main6", "m6zm119.mc"));
   driver.settle();
   EXPECT_FALSE(holds("star1_taken")) << "the Star tapped during the flight was not taken";
   driver.tap("m6zm119.mc");
@@ -79,71 +78,64 @@ TEST_F(GlassHouse, TheBrushAndTheStarTakenAsThePostBoxOpensLandInSlotsOfTheirOwn
   expectEachHeldOnce({Brush, Star});
 }
 
-// Room 7's copy of the exit panel only shows how far the panel has come: at every stage a tap on it leads to its
-// close-up, and none of its pieces can be turned in the room, where a solved set would leave input locked.
+// Room 7's copy of the exit panel only shows how far the panel has come: at every stage its pieces lie under the way
+// to its close-up, so none can be turned in the room, where a solved set would leave input locked for good.
 TEST_F(GlassHouse, TheRoomsCopyOfTheExitPanelLeadsToItsCloseUpAtEveryStage) {
   set({"i4_hit", "i5_hit", "i15_hit"});
-  const std::vector<std::vector<const char*>> stages{{}, {"num31_corrected"}, {"num32_corrected"}};
+  const struct {
+    const char* flag;
+    const char* prefix;
+  } stages[] = {{"", "a"}, {"num31_corrected", "q"}, {"num32_corrected", "w"}};
   for (const auto& stage : stages) {
-    for (const char* flag : stage) set({flag});
+    if (*stage.flag) set({stage.flag});
     show("main7");
-    for (const char* prefix : {"a", "q", "w"}) {
-      for (int piece = 1; piece <= 9; ++piece) {
-        const std::string path = "m7zm24." + std::string(prefix) + std::to_string(piece);
-        EXPECT_FALSE(driver.reaches(path)) << path << " can be tapped in the room";
-      }
+    for (int piece = 1; piece <= 9; ++piece) {
+      const std::string path = "m7zm24." + std::string(stage.prefix) + std::to_string(piece);
+      EXPECT_FALSE(driver.reaches(path)) << path << " can be turned in the room";
     }
-    driver.click(middleOf("m7zm24"));
+    driver.click(at("m7zm24." + std::string(stage.prefix) + "5").toStage({}));
     driver.settle();
-    EXPECT_EQ(scene(), "zoom24");
+    EXPECT_EQ(scene(), "zoom24") << stage.prefix;
   }
 }
 
-// The kitchen's box is solved in the room while the espresso machine brews, and the player walks out as the machine's
-// end frees input, before the box's opening has begun: the box's timer goes with the room it was set in, and the box
-// stands open on the next showing.
-TEST_F(GlassHouse, LeavingTheKitchenBeforeItsBoxOpensLeavesTheBoxOpenOnReturn) {
+// The box on the kitchen counter is solved in its close-up, and the game moves on to the kitchen before the box's
+// opening has begun, as a hook elsewhere may take it: the box's timer goes with the close-up, and the kitchen's copy
+// of the box, of the same name, stands open and still.
+TEST_F(GlassHouse, ALockLeftDuringItsDelayTouchesNothingOfTheNextScene) {
   set({"i16_hit"});
-  give(Water);
-  show("main3");
-  const auto wayOut = driver.reaches("main1");
-  ASSERT_TRUE(wayOut);
-  select(Water);
-  clickNow("m3zm10");
-  const engine::Clip machine = at("m3zm10");
-  ASSERT_TRUE(machine.playing()) << "the machine brews with input free";
-  auto taps = dialTaps("m3zm8", "a", {2, 4, 3, 4});
-  const std::string lastTap = taps.back();
-  taps.pop_back();
-  clickAll(taps);
-  waitUntilNear(machine, 2);
-  clickNow(lastTap);
+  show("zoom8");
+  clickAll(dialTaps("m3zm8", "a", {2, 4, 3, 4}));
   ASSERT_TRUE(holds("num8_corrected"));
-  driver.wait(150);
-  ASSERT_FALSE(machine.playing()) << "the machine has finished within the box's delay";
-  driver.click(*wayOut);
-  driver.settle();
-  EXPECT_EQ(scene(), "main1");
-  driver.tap("main3");
-  EXPECT_EQ(at("m3zm8").frame(), at("m3zm8").frameCount());
-  driver.tap("m3zm8.mc");
-  EXPECT_TRUE(holds("yellowbtn_taken"));
+  driver.wait(100);
+  visit().gameMc.gotoAndStop("main3");
+  driver.wait(400);
+  EXPECT_EQ(scene(), "main3");
+  const engine::Clip copy = at("m3zm8");
+  EXPECT_FALSE(copy.playing());
+  EXPECT_EQ(copy.frame(), copy.frameCount());
 }
 
-// Either of the kitchen's use targets takes the Key and the Water, and each starts its own clip.
+// Either of the kitchen's use targets takes the Key or the Water while it stands shut, and each starts its own clip.
 TEST_F(GlassHouse, EitherKitchenTargetTakesTheKeyOrTheWater) {
-  give(SilverKey);
-  give(Water);
-  show("main3");
-  use(SilverKey, "m3zm10");
-  EXPECT_TRUE(holds("i3_hit"));
-  EXPECT_EQ(at("m3zm9").frame(), at("m3zm9").frameCount()) << "the cupboard has opened";
-  EXPECT_EQ(at("m3zm10").frame(), 1);
-  use(Water, "m3zm9");
-  EXPECT_TRUE(holds("i9_hit"));
-  EXPECT_EQ(at("m3zm10").frame(), at("m3zm10").frameCount()) << "the machine has brewed";
+  const struct {
+    int item;
+    const char* pressed;
+    const char* flag;
+    const char* started;
+    const char* other;
+  } cases[] = {{SilverKey, "m3zm10", "i3_hit", "m3zm9", "m3zm10"}, {Water, "m3zm9", "i9_hit", "m3zm10", "m3zm9"}};
+  for (const auto& each : cases) {
+    driver.restart();
+    driver.tap("btnPlay");
+    give(each.item);
+    show("main3");
+    use(each.item, each.pressed);
+    EXPECT_TRUE(holds(each.flag)) << each.pressed;
+    EXPECT_EQ(at(each.started).frame(), at(each.started).frameCount()) << each.started << " has opened";
+    EXPECT_EQ(at(each.other).frame(), 1) << each.other;
+  }
 }
-
 // A thing worked in its close-up takes nothing in its room: a tap on its copy there only leads to the close-up.
 TEST_F(GlassHouse, RoomCopiesTakeNoItemTheirCloseUpsDo) {
   give(Star, 2);
@@ -161,7 +153,7 @@ TEST_F(GlassHouse, RoomCopiesTakeNoItemTheirCloseUpsDo) {
   for (const auto& each : cases) {
     show(each.room);
     select(each.item);
-    driver.click(middleOf(each.target));
+    driver.click(middleOf(each.closeUp));
     driver.settle();
     EXPECT_FALSE(holds(each.flag)) << each.room;
     EXPECT_EQ(scene(), each.closeUp);

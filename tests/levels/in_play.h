@@ -7,7 +7,7 @@
 // A game of one level, played through its real taps, for the tests of that level's own traps.
 class InPlay : public testing::Test {
  protected:
-  explicit InPlay(int level) : driver({.level = level}) {}
+  explicit InPlay(int level) : driver({.level = level}), level_(level) {}
 
   runtime::Visit& visit() const { return *driver.visit(); }
   const runtime::Inventory& inventory() const { return visit().inventory; }
@@ -49,6 +49,19 @@ class InPlay : public testing::Test {
     ASSERT_TRUE(point) << path << " cannot be reached in " << scene();
     driver.click(*point);
   }
+  // Where a tap reaches `path` in `scene` once the flags hold, found in a game of its own: in this one it may lie
+  // under something in flight, which no tap reaches.
+  engine::Point whereTapped(std::initializer_list<const char*> flags, const std::string& scene,
+                            const std::string& path) const {
+    drive::Driver other({.level = level_});
+    other.tap("btnPlay");
+    for (const char* flag : flags) other.visit()->flags.set(flag);
+    other.visit()->gameMc.gotoAndStop(scene);
+    other.settle();
+    const auto point = other.reaches(path);
+    EXPECT_TRUE(point) << path << " cannot be reached in " << scene;
+    return point.value_or(engine::Point{});
+  }
   // Runs the clock until the clip stands this many frames before its last.
   void waitUntilNear(const engine::Clip& clip, int framesLeft) {
     for (int waited = 0; clip.frame() < clip.frameCount() - framesLeft; waited += 33) {
@@ -89,5 +102,7 @@ class InPlay : public testing::Test {
   drive::Solver solver{driver};
 
  private:
+  int level_;
+
   void pressSlotOf(int item) { driver.tap("pos" + std::to_string(inventory().getspace(item))); }
 };
