@@ -74,14 +74,16 @@ Level level14() {
                                  .opens = {.flag = "num1_corrected", .clues = {"Clue1_saw"}, .removes = Tablet}},
                     LastFrame{}, GoesTo{"main1"}},
           // The study: the desk safe that the bookshelf answers, and the cabinet that takes the brass key.
-          {"m2zm3", DialLock{{8, 1, 9}, {"num3_corrected", {"num4_corrected"}}}, LastFrame{}, Reveals{SilverKey, "key1_taken"}},
+          {"m2zm3", DialLock{{8, 1, 9}, {"num3_corrected", {"num4_corrected"}}},
+                    LastFrame{}, Reveals{SilverKey, "key1_taken"}},
           {"m2zm5", UseTarget{"i6_hit"}, LastFrame{}, Reveals{RedButton, "redbtn_taken"}},
           // The kitchen: the blind over the niche, the box on the counter, the wall cupboard and the espresso machine.
           {"m3zm7", ClickOpen{"num7_corrected"}, LastFrame{}},
-          {"m3zm8", DialLock{{2, 4, 3, 4}, {"num8_corrected", {"i16_hit"}}}, LastFrame{}, Reveals{YellowButton, "yellowbtn_taken"}},
+          {"m3zm8", DialLock{{2, 4, 3, 4}, {"num8_corrected", {"i16_hit"}}},
+                    LastFrame{}, Reveals{YellowButton, "yellowbtn_taken"}},
           {"m3zm9", UseTarget{"i3_hit"}, LastFrame{}, Reveals{Tablet, "tablet_taken"}},
           {"m3zm10", UseTarget{"i9_hit"}, LastFrame{}, Reveals{Valve, "valve_taken"}},
-          // The lounge: the magazine rack, and the display that takes the two stars.
+          // The lounge: the cushion on the sofa, and the display that takes the two stars.
           {"m4zm12", ClickOpen{"num12_corrected"}, LastFrame{}, Reveals{CluePaper, "cluepaper1_taken"}},
           {"m4zm13", UseTarget{"i14_hit"}, LastFrame{}, Reveals{BlueButton, "bluebtn_taken"}},
           // The bathroom: the mirror cabinet that the clue paper answers, the stained picture, the rain-water tank.
@@ -89,8 +91,7 @@ Level level14() {
                                   .opens = {.flag = "num15_corrected", .clues = {"Clue2_saw"}, .removes = CluePaper}},
                      LastFrame{}, Reveals{StainRemover, "cleaner_taken"}},
           {"m5zm16", UseTarget{"i12_hit"}, Rest{17}, UseTarget{"i13_hit"}, LastFrame{}, Sets{"num16_corrected"}},
-          // Two children named `mc`: the jar of water under the spout on frame 30, the key in the drained tank on the
-          // last.
+          // Two children named `mc`: the jar of water under the tap on frame 30, the key in the drained tank on the last.
           {"m5zm17", UseTarget{"i8_hit"}, Rest{30}, Reveals{Water, "water_taken"}, UseTarget{"i11_hit"},
                      LastFrame{}, Reveals{BrassKey, "key2_taken"}},
           // The terrace: the post box that the cacti answer, and the pump panel that takes the lever.
