@@ -91,7 +91,7 @@ Level level14() {
                                   .opens = {.flag = "num15_corrected", .clues = {"Clue2_saw"}, .removes = CluePaper}},
                      LastFrame{}, Reveals{StainRemover, "cleaner_taken"}},
           {"m5zm16", UseTarget{"i12_hit"}, Rest{17}, UseTarget{"i13_hit"}, LastFrame{}, Sets{"num16_corrected"}},
-          // Two children named `mc`: the jar of water under the tap on frame 30, the key in the drained tank on the last.
+          // Two children named `mc`: the jar of water under the tap on frame 30, the key in the drained tank last.
           {"m5zm17", UseTarget{"i8_hit"}, Rest{30}, Reveals{Water, "water_taken"}, UseTarget{"i11_hit"},
                      LastFrame{}, Reveals{BrassKey, "key2_taken"}},
           // The terrace: the post box that the cacti answer, and the pump panel that takes the lever.
