@@ -12,30 +12,6 @@ struct BeeHouse : InPlay {
     driver.tap("btnPlay");
     driver.settle();
   }
-
-  // Where the jar's half lies once the jar is open, found in a game of its own: in this one it lies under the first
-  // half's flight, which no tap reaches.
-  static engine::Point openJarsHalf() {
-    drive::Driver other({.level = 13});
-    other.tap("btnPlay");
-    other.visit()->flags.set("puzzlesolved10");
-    other.visit()->gameMc.gotoAndStop("main7");
-    other.settle();
-    const auto half = other.reaches("jar.mc");
-    EXPECT_TRUE(half) << "the open jar shows its half";
-    return half.value_or(engine::Point{});
-  }
-  void waitUntilNear(const engine::Clip& clip, int framesLeft) {
-    for (int waited = 0; clip.frame() < clip.frameCount() - framesLeft; waited += 33) {
-      ASSERT_LT(waited, 10000) << clip.path() << " never comes to its end";
-      driver.wait(33);
-    }
-  }
-  void expectEachHeldOnce(std::initializer_list<int> items) {
-    for (int item : items) EXPECT_EQ(count(item), 1) << "item " << item;
-    for (const auto& stack : inventory().stacks()) EXPECT_NE(stack.objectId, 0);
-    EXPECT_EQ(inventory().stacks().size(), items.size());
-  }
 };
 
 // The wall box's half of the painting is left in its drawer, and the pipes are played. Back in the store the jar
@@ -60,7 +36,7 @@ TEST_F(BeeHouse, TheTwoHalvesTakenAsTheJarOpensLandInSlotsOfTheirOwn) {
   driver.wait(100);
   ASSERT_FALSE(jar.playing()) << "the jar has finished while the first half flies";
   ASSERT_EQ(count(LeftPiece), 0) << "the first half has landed already";
-  driver.click(openJarsHalf());
+  driver.click(whereTapped({"puzzlesolved10"}, "main7", "jar.mc"));
   driver.click(*wayOut);
   driver.settle();
   EXPECT_EQ(scene(), "main7");
@@ -113,13 +89,7 @@ TEST_F(BeeHouse, AShortStackDoesNothingAndStaysSelected) {
   } cases[] = {{"main5", Horn, "horn", 5, "i2_hit"}, {"main1", Diamond, "diamond", 3, "i3_hit"}};
   for (const auto& each : cases) {
     show(each.room);
-    for (int held = 1; held < each.needed; ++held) {
-      give(each.item);
-      use(each.item, each.target);
-      EXPECT_FALSE(holds(each.flag)) << held << " of item " << each.item;
-      EXPECT_EQ(inventory().selectedSlot(), inventory().getspace(each.item));
-      EXPECT_EQ(count(each.item), held);
-    }
+    expectShortStacksRefused(each.item, each.target, each.needed, each.flag);
   }
   give(Horn);
   show("main5");

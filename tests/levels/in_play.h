@@ -7,7 +7,7 @@
 // A game of one level, played through its real taps, for the tests of that level's own traps.
 class InPlay : public testing::Test {
  protected:
-  explicit InPlay(int level) : driver({.level = level}) {}
+  explicit InPlay(int level) : driver({.level = level}), level_(level) {}
 
   runtime::Visit& visit() const { return *driver.visit(); }
   const runtime::Inventory& inventory() const { return visit().inventory; }
@@ -49,6 +49,43 @@ class InPlay : public testing::Test {
     ASSERT_TRUE(point) << path << " cannot be reached in " << scene();
     driver.click(*point);
   }
+  // Where a tap reaches `path` in `scene` once the flags hold, found in a game of its own: in this one it may lie
+  // under something in flight, which no tap reaches.
+  engine::Point whereTapped(std::initializer_list<const char*> flags, const std::string& scene,
+                            const std::string& path) const {
+    drive::Driver other({.level = level_});
+    other.tap("btnPlay");
+    for (const char* flag : flags) other.visit()->flags.set(flag);
+    other.visit()->gameMc.gotoAndStop(scene);
+    other.settle();
+    const auto point = other.reaches(path);
+    EXPECT_TRUE(point) << path << " cannot be reached in " << scene;
+    return point.value_or(engine::Point{});
+  }
+  // Runs the clock until the clip stands this many frames before its last.
+  void waitUntilNear(const engine::Clip& clip, int framesLeft) {
+    for (int waited = 0; clip.frame() < clip.frameCount() - framesLeft; waited += 33) {
+      ASSERT_LT(waited, 10000) << clip.path() << " never comes to its end";
+      driver.wait(33);
+    }
+  }
+  // Each of these is held once, in a slot of its own, and nothing else is.
+  void expectEachHeldOnce(std::initializer_list<int> items) {
+    for (int item : items) EXPECT_EQ(count(item), 1) << "item " << item;
+    for (const auto& stack : inventory().stacks()) EXPECT_NE(stack.objectId, 0);
+    EXPECT_EQ(inventory().stacks().size(), items.size());
+  }
+  // Gives the item one at a time up to one short of `needed`, trying it on the target after each: every try does
+  // nothing, and the stack stays selected.
+  void expectShortStacksRefused(int item, const std::string& target, int needed, const std::string& flag) {
+    for (int held = 1; held < needed; ++held) {
+      give(item);
+      use(item, target);
+      EXPECT_FALSE(holds(flag)) << held << " of item " << item;
+      EXPECT_EQ(inventory().selectedSlot(), inventory().getspace(item));
+      EXPECT_EQ(count(item), held);
+    }
+  }
   // Taps the buttons `a<N>` of a lock, in order.
   void press(const std::string& clip, std::initializer_list<int> buttons) {
     for (int button : buttons) driver.tap(clip + ".a" + std::to_string(button));
@@ -65,5 +102,7 @@ class InPlay : public testing::Test {
   drive::Solver solver{driver};
 
  private:
+  int level_;
+
   void pressSlotOf(int item) { driver.tap("pos" + std::to_string(inventory().getspace(item))); }
 };
