@@ -25,11 +25,11 @@ const Node* answering(Node* hit) {
   return nullptr;
 }
 
-// Tries a grid of points over the box and keeps the one nearest to the middle that counts, preferring one whose
-// neighbours a few units away count too: a window that scales the stage may land a pointer a unit or two off, and it
-// must still reach the same clip.
+// Tries a grid of points over the box and keeps the one nearest to the middle that counts. An aimed probe prefers one
+// whose neighbours a few units away count too, since a window that scales the stage may land a pointer a unit or two
+// off; that costs four more hit tests a point, so only a tap that is about to be made asks for it.
 template <typename Counts>
-Target probe(const Layout& layout, Node& node, Counts counts) {
+Target probe(const Layout& layout, Node& node, Counts counts, bool aimed = false) {
   constexpr double margin = 3;
   Target target{Clip(node)};
   for (const Placed& placed : layout) {
@@ -49,7 +49,7 @@ Target probe(const Layout& layout, Node& node, Counts counts) {
                    std::floor(box.y + box.h * (sample / samplesAcross + 0.5) / samplesAcross)};
     if (!counts(hitTest(layout, at))) continue;
     target.uncovered += box.w * box.h / (samplesAcross * samplesAcross);
-    std::optional<Point>& best = countsAround(at) ? target.at : edge;
+    std::optional<Point>& best = !aimed || countsAround(at) ? target.at : edge;
     if (!best || offCentre(at) < offCentre(*best)) best = at;
   }
   if (!target.at) target.at = edge;
@@ -90,8 +90,11 @@ std::optional<Point> pointReaching(const Clip& root, std::string_view pathEnd) {
     if (!ending.ends_with(node->name) || !("." + Clip(*node).path()).ends_with(ending)) continue;
     // Best is a point where no child of it answers instead.
     const auto itself = [node](Node* hit) { return isWithin(hit, node) && answering(hit) == answering(node); };
-    if (const auto at = probe(layout, *node, itself).at) return at;
-    if (const auto at = probe(layout, *node, [node](Node* hit) { return isWithin(hit, node); }).at) return at;
+    if (const auto at = probe(layout, *node, itself, true).at) return at;
+    if (const auto at = probe(
+                            layout, *node, [node](Node* hit) { return isWithin(hit, node); }, true)
+                            .at)
+      return at;
   }
   return {};
 }
