@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "drive/solver.h"
+#include "engine/draw_list.h"
 
 namespace {
 
@@ -121,6 +122,37 @@ TEST_F(Journey, TheNineTilesStandAsTheirNeighboursSay) {
       EXPECT_EQ(std::abs(apart - step) < 1, neighbours.contains({one, other})) << "tiles " << one << " and " << other;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures that a clip draws where it stands, without their places.
+std::vector<std::string> picturesOf(const engine::Clip& clip) {
+  std::vector<std::string> ids;
+  for (const engine::Drawn& drawn : engine::listDrawing(*clip.node(), {}, {}))
+    if (const auto* picture = std::get_if<engine::DrawnPicture>(&drawn.content)) ids.push_back(picture->id);
+  return ids;
+}
+
+// The summer-house cells trade frames, so each frame must be the same landmark in every cell: a cell that drew its
+// faces from its own place would show two churches where the player sees a swap.
+TEST_F(Journey, EverySummerHouseCellShowsOneLandmarkForEachFrame) {
+  playUntil("Clue9_saw");
+  tap("backbtn main15 main11 main13 main14");
+  ASSERT_EQ(scene(), "main14");
+  std::set<std::vector<std::string>> faces;
+  for (int frame = 1; frame <= 4; ++frame) {
+    at("tiles.N1").gotoAndStop(frame);
+    const std::vector<std::string> first = picturesOf(at("tiles.N1"));
+    faces.insert(first);
+    for (int cell = 2; cell <= 4; ++cell) {
+      at("tiles.N" + std::to_string(cell)).gotoAndStop(frame);
+      EXPECT_EQ(picturesOf(at("tiles.N" + std::to_string(cell))), first) << "cell " << cell << ", frame " << frame;
+    }
+  }
+  EXPECT_EQ(faces.size(), 4U) << "four frames, four landmarks";
 }
 
 }  // namespace
