@@ -1,5 +1,6 @@
 // The toy house's own traps, each played as a player would meet it.
 
+#include "engine/draw_list.h"
 #include "in_play.h"
 
 namespace {
@@ -61,6 +62,14 @@ struct ToyHouse : InPlay {
   bool ended() const { return !driver.visit() || scene() == "end"; }
 };
 
+// The pictures that a clip draws where it stands, without their places.
+std::vector<std::string> picturesOf(const engine::Clip& clip) {
+  std::vector<std::string> ids;
+  for (const engine::Drawn& drawn : engine::listDrawing(*clip.node(), {}, {}))
+    if (const auto* picture = std::get_if<engine::DrawnPicture>(&drawn.content)) ids.push_back(picture->id);
+  return ids;
+}
+
 // The cupboard opens with input free. The Body on the chair is tapped just before the cupboard has finished, and the
 // cupboard's Fuse as soon as its end has armed it, while the Body still flies: the Fuse must wait for the Body to
 // land, so each keeps a slot of its own.
@@ -109,6 +118,23 @@ TEST_F(ToyHouse, ATileChosenBeforeLeavingIsForgottenAndThePictureStaysWhole) {
   EXPECT_EQ(picture.frame(), picture.frameCount()) << "the seams have gone";
 }
 
+// The tiles trade faces, so each face must be the same piece of the picture on every tile: a tile that drew its
+// faces from its own place would show one piece twice where the player sees a swap.
+TEST_F(ToyHouse, EveryTileShowsOnePieceOfThePictureForEachFace) {
+  show("zoom14");
+  std::set<std::vector<std::string>> pieces;
+  for (int face = 1; face <= 6; ++face) {
+    at("m4zm14.i1").gotoAndStop(face);
+    const std::vector<std::string> first = picturesOf(at("m4zm14.i1"));
+    pieces.insert(first);
+    for (int tile = 2; tile <= 6; ++tile) {
+      at("m4zm14.i" + std::to_string(tile)).gotoAndStop(face);
+      EXPECT_EQ(picturesOf(at("m4zm14.i" + std::to_string(tile))), first) << "tile " << tile << ", face " << face;
+    }
+  }
+  EXPECT_EQ(pieces.size(), 6U) << "six faces, six pieces";
+}
+
 // The fuse box is filled in its close-up and left with its switch unthrown, the soldier already oiled: in the porch
 // its copy takes no press and leads only to the close-up, and there the switch, thrown with an item in hand, brings
 // the player back to the porch, where the soldier opens the door.
@@ -128,7 +154,7 @@ TEST_F(ToyHouse, TheFuseBoxIsSwitchedOnInItsCloseUpAloneAndTheOiledSoldierThenOp
   EXPECT_EQ(at("m6zm24").frame(), 21) << "the oiled soldier waits for the power";
   EXPECT_EQ(at("m6zm20").frame(), 6);
   EXPECT_FALSE(driver.reaches("m6zm20")) << "the porch's copy of the box can be pressed";
-  driver.click(middleOf("m6zm20"));
+  driver.click(middleOf("zoom20"));
   driver.settle();
   EXPECT_FALSE(holds("num20_corrected"));
   ASSERT_EQ(scene(), "zoom20");
@@ -271,7 +297,8 @@ TEST_F(ToyHouse, EachToyTakesItsPartsInAnyOrderAndMovesOnWithTheLast) {
   EXPECT_TRUE(holds("fuse2_taken")) << "the toy chest has opened";
 }
 
-// What is worked in a close-up takes nothing in its room: its copy there only leads to the close-up.
+// What is worked in a close-up takes nothing in its room: its copy there cannot be pressed, and the way to the
+// close-up lies over it.
 TEST_F(ToyHouse, RoomCopiesLeadToTheirCloseUps) {
   const struct {
     const char* room;
@@ -283,7 +310,7 @@ TEST_F(ToyHouse, RoomCopiesLeadToTheirCloseUps) {
   for (const auto& each : copies) {
     show(each.room);
     EXPECT_FALSE(driver.reaches(each.copy)) << each.copy << " can be pressed in " << each.room;
-    driver.click(middleOf(each.copy));
+    driver.click(middleOf(each.closeUp));
     driver.settle();
     EXPECT_EQ(scene(), each.closeUp) << each.copy;
   }
