@@ -128,7 +128,8 @@ Level level15() {
                      Reveals{Hat, "snowhat_taken", "mc1"}, Reveals{Fuse1, "fuse1_taken"}},
           {"m4zm13", UseTarget{"i29_hit"}, Rest{5}, UseTarget{"i28_hit"}, LastFrame{}, Reveals{Fuse3, "fuse3_taken"}},
           {"m4zm15", UseTarget{"i23_hit"}, LastFrame{}},
-          {"pann", UseTarget{"i27_hit"}, LastFrame{2}, Reveals{.item = HotWater, .flag = "heatpan_taken", .needs = {"i23_hit"}}},
+          {"pann", UseTarget{"i27_hit"},
+                   LastFrame{2}, Reveals{.item = HotWater, .flag = "heatpan_taken", .needs = {"i23_hit"}}},
           {"door4", ClickOpen{"num25_corrected"}, LastFrame{}},
           // The hall: the glass porch door that the lantern's shadows answer, the music box, the teddy to be sewn
           // whole and the toy chest that opens for him.
