@@ -1,7 +1,7 @@
 // The toy house's own traps, each played as a player would meet it.
 
-#include "engine/draw_list.h"
 #include "in_play.h"
+#include "pictures_drawn.h"
 
 namespace {
 
@@ -61,14 +61,6 @@ struct ToyHouse : InPlay {
   }
   bool ended() const { return !driver.visit() || scene() == "end"; }
 };
-
-// The pictures that a clip draws where it stands, without their places.
-std::vector<std::string> picturesOf(const engine::Clip& clip) {
-  std::vector<std::string> ids;
-  for (const engine::Drawn& drawn : engine::listDrawing(*clip.node(), {}, {}))
-    if (const auto* picture = std::get_if<engine::DrawnPicture>(&drawn.content)) ids.push_back(picture->id);
-  return ids;
-}
 
 // The cupboard opens with input free. The Body on the chair is tapped just before the cupboard has finished, and the
 // cupboard's Fuse as soon as its end has armed it, while the Body still flies: the Fuse must wait for the Body to
