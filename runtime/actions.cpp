@@ -1,5 +1,7 @@
 #include "runtime/actions.h"
 
+#include <algorithm>
+
 #include "runtime/visit.h"
 
 namespace runtime {
@@ -82,6 +84,16 @@ void If::list(const Level& level, Needs& needs) const {
   listAll(then, level, needs);
 }
 
+void Unless::run(const Spot& spot) const {
+  const Flags& held = spot.visit.flags;
+  if (std::ranges::none_of(flags, [&](const std::string& flag) { return held.holds(flag); })) runAll(then, spot);
+}
+
+void Unless::list(const Level& level, Needs& needs) const {
+  needs.reads(flags);
+  listAll(then, level, needs);
+}
+
 void IfSelected::run(const Spot& spot) const {
   if (spot.visit.inventory.selected().objectId == item) runAll(then, spot);
 }
@@ -122,7 +134,9 @@ void Cycles::run(const Spot& spot) const {
 
 void Reveals::run(const Spot& spot) const {
   const engine::Clip pickup = spot.clip[child];
-  pickup.setVisible(!spot.visit.pickups.taken(flag));
+  const bool ready = spot.visit.flags.allHold(needs);
+  pickup.setVisible(ready && !spot.visit.pickups.taken(flag));
+  if (!ready) return;
   pickup.setHandCursor(true);
   pickup.on(engine::Pointer::Click, [this, &visit = spot.visit](const engine::PointerEvent& event) {
     visit.playsound(cue);
@@ -130,8 +144,9 @@ void Reveals::run(const Spot& spot) const {
   });
 }
 
-void Reveals::list(const Level&, Needs& needs) const {
-  listPickup(item, flag, child, cue, needs);
+void Reveals::list(const Level&, Needs& listed) const {
+  listPickup(item, flag, child, cue, listed);
+  listed.reads(needs);
 }
 
 void Gives::run(const Spot& spot) const {

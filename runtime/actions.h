@@ -119,6 +119,15 @@ struct If {
   void list(const Level& level, Needs& needs) const;
 };
 
+// Only if none of the flags hold.
+struct Unless {
+  Names flags;
+  Behaviours then;
+
+  void run(const Spot& spot) const;
+  void list(const Level& level, Needs& needs) const;
+};
+
 // Only while this item is the one selected. The selection stays as it was.
 struct IfSelected {
   int item;
@@ -169,9 +178,11 @@ struct Reveals {
   std::string flag;
   std::string child = "mc";
   std::string cue;
+  // Until these hold at a showing, the child stays hidden and takes no tap: a thing that is not ready to be taken.
+  Names needs;
 
   void run(const Spot& spot) const;
-  void list(const Level& level, Needs& needs) const;
+  void list(const Level& level, Needs& listed) const;
 };
 
 // Hands the player a child at once, without a tap: it flies from where it stands to the inventory, as a tapped pickup

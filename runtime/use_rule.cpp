@@ -8,8 +8,8 @@ namespace {
 bool holds(const UseRule& rule, const Visit& visit, const std::string& pressed, Stack selected) {
   return rule.scene == visit.gameMc.label() && (rule.zone.empty() || rule.zone == pressed) &&
          visit.gameMc[rule.target].frame() == rule.frame && std::ranges::count(rule.items, selected.objectId) > 0 &&
-         (rule.count == 0 || rule.count == selected.count) && !visit.flags.holds(rule.flagFor(selected.objectId)) &&
-         visit.flags.allHold(rule.needs);
+         (rule.count == 0 || rule.count == selected.count) &&
+         (rule.repeats || !visit.flags.holds(rule.flagFor(selected.objectId))) && visit.flags.allHold(rule.needs);
 }
 
 void fire(const UseRule& rule, Visit& visit, int item) {

@@ -15,6 +15,7 @@ struct UseRule {
   int count = 0;     // If given, the stack must be exactly this high, and goes whole.
   Names needs;
   bool keepsItem = false;
+  bool repeats = false;  // The flag is set but not tested: the rule fires whenever the target is back on its frame.
   bool locksInput = false;
   Behaviours then;  // If none, the target plays on.
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "drive/solver.h"
-#include "engine/draw_list.h"
+#include "pictures_drawn.h"
 
 namespace {
 
@@ -127,14 +127,6 @@ TEST_F(Journey, TheNineTilesStandAsTheirNeighboursSay) {
 }  // namespace
 
 namespace {
-
-// The pictures that a clip draws where it stands, without their places.
-std::vector<std::string> picturesOf(const engine::Clip& clip) {
-  std::vector<std::string> ids;
-  for (const engine::Drawn& drawn : engine::listDrawing(*clip.node(), {}, {}))
-    if (const auto* picture = std::get_if<engine::DrawnPicture>(&drawn.content)) ids.push_back(picture->id);
-  return ids;
-}
 
 // The summer-house cells trade frames, so each frame must be the same landmark in every cell: a cell that drew its
 // faces from its own place would show two churches where the player sees a swap.

@@ -120,6 +120,48 @@ TEST_F(Items, AKeptToolStaysUntilAHookPutsItBackAndARuleMayLockInput) {
   EXPECT_EQ(carried(), "2x1");
 }
 
+// A scale weighs what is put on it as often as it is put there: the item stays selected while it works and comes back
+// at the end, until the scale is done with and stays where it is.
+TEST_F(Items, ARepeatingRuleFiresEachTimeItsTargetIsBackOnItsFrame) {
+  level.kind = Kind::LabelBound;
+  scenes["main1"] = thing("scale", "q:frames='9'");
+  level.clips = {{"scale", UseTarget{"done"}, LastFrame{}, Unless{{"done"}, {PutsBack{2}, JumpsTo{1}}}}};
+  level.rules = {
+      {.scene = "main1", .target = "scale", .items = {2}, .flag = "weighed", .keepsItem = true, .repeats = true}};
+  saveCarrying({{2, 1}});
+  resume();
+  for (int weighing = 1; weighing <= 2; ++weighing) {
+    tap("pos1");
+    click("scale");
+    EXPECT_TRUE(holds("weighed") && at("scale").playing()) << weighing;
+    EXPECT_EQ(visit->inventory.selectedSlot(), 1) << "held on the scale";
+    wait(1000);
+    EXPECT_EQ(at("scale").frame(), 1) << weighing;
+    EXPECT_EQ(visit->inventory.selectedSlot(), 0);
+  }
+  tap("pos1");
+  click("scale");
+  visit->flags.set("done");
+  wait(1000);
+  EXPECT_EQ(at("scale").frame(), 9);
+  EXPECT_EQ(carried(), "2x1");
+}
+
+// A pan on a cold hob is no pan of hot water: until the flag holds at a showing the pickup is hidden and untouchable.
+TEST_F(Items, APickupThatNeedsAFlagIsOfferedOnlyAtAShowingAfterItHolds) {
+  level.kind = Kind::LabelBound;
+  scenes["main1"] = thing("pan");
+  level.scenes = {{"main1", {Reveals{.item = 3, .flag = "pan_taken", .child = "pan", .needs = {"lit"}}}}};
+  play();
+  EXPECT_FALSE(at("pan").visible());
+  visit->flags.set("lit");
+  EXPECT_FALSE(click("pan"));
+  wait(0);
+  resume();
+  tap("pan");
+  EXPECT_EQ(carried(), "3x1");
+}
+
 TEST_F(Items, TheExaminedItemStaysBlankAsItMovesAndLeavesOnceSpent) {
   scenes["iner1"] = clip("box", 5, thing("hit1", "q:on='1'") + thing("object7", "q:on='5'"));
   level.items = {{.id = 9, .name = "Box", .view = "iner1"}};
