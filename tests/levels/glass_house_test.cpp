@@ -65,17 +65,7 @@ TEST_F(GlassHouse, TheBrushAndTheStarTakenAsThePostBoxOpensLandInSlotsOfTheirOwn
   waitFor("main6");
   const engine::Clip box = at("m6zm119");
   ASSERT_TRUE(box.playing()) << "the post box opens once its lock is open";
-  waitUntilNear(box, 2);
-  clickNow("obj11");
-  driver.wait(100);
-  ASSERT_FALSE(box.playing()) << "the box has finished while the Brush flies";
-  ASSERT_EQ(count(Brush), 0) << "the Brush has landed already";
-  driver.click(whereTapped({"puzzlesolved19"}, "main6", "m6zm119.mc"));
-  driver.settle();
-  EXPECT_FALSE(holds("star1_taken")) << "the Star tapped during the flight was not taken";
-  driver.tap("m6zm119.mc");
-  EXPECT_TRUE(holds("brush_taken") && holds("star1_taken"));
-  expectEachHeldOnce({Brush, Star});
+  expectTakenInTurn(box, {"obj11", "brush_taken", Brush}, {"m6zm119.mc", "star1_taken", Star}, {"puzzlesolved19"});
 }
 
 // Room 7's copy of the exit panel only shows how far the panel has come: at every stage its pieces lie under the way

@@ -69,6 +69,28 @@ class InPlay : public testing::Test {
       driver.wait(33);
     }
   }
+  // A thing to take: where it is tapped, the flag that its landing sets, and the item.
+  struct Pickup {
+    std::string path;
+    std::string flag;
+    int item;
+  };
+  // `first` is tapped just before `opener` ends, and `second`, which the opener's end offers once `revealedBy` holds,
+  // while the first still flies: the second is not taken until the first has landed, and then each keeps its own slot.
+  void expectTakenInTurn(const engine::Clip& opener, const Pickup& first, const Pickup& second,
+                         std::initializer_list<const char*> revealedBy) {
+    waitUntilNear(opener, 2);
+    clickNow(first.path);
+    driver.wait(100);
+    ASSERT_FALSE(opener.playing()) << opener.path() << " has finished while the first pickup flies";
+    ASSERT_EQ(count(first.item), 0) << "the first pickup has landed already";
+    driver.click(whereTapped(revealedBy, scene(), second.path));
+    driver.settle();
+    EXPECT_FALSE(holds(second.flag)) << "the second pickup, tapped during the flight, was not taken";
+    driver.tap(second.path);
+    EXPECT_TRUE(holds(first.flag) && holds(second.flag));
+    expectEachHeldOnce({first.item, second.item});
+  }
   // Each of these is held once, in a slot of its own, and nothing else is.
   void expectEachHeldOnce(std::initializer_list<int> items) {
     for (int item : items) EXPECT_EQ(count(item), 1) << "item " << item;

@@ -72,17 +72,7 @@ TEST_F(ToyHouse, TheBodyAndTheFuseTakenAsTheCupboardOpensLandInSlotsOfTheirOwn) 
   clickNow("m4zm12");
   const engine::Clip cupboard = at("m4zm12");
   ASSERT_TRUE(cupboard.playing()) << "the key opens the cupboard";
-  waitUntilNear(cupboard, 2);
-  clickNow("m4zm45");
-  driver.wait(100);
-  ASSERT_FALSE(cupboard.playing()) << "the cupboard has finished while the Body flies";
-  ASSERT_EQ(count(Body), 0) << "the Body has landed already";
-  driver.click(whereTapped({"i14_hit"}, "main4", "m4zm12.mc"));
-  driver.settle();
-  EXPECT_FALSE(holds("fuse1_taken")) << "the Fuse tapped during the flight was not taken";
-  driver.tap("m4zm12.mc");
-  EXPECT_TRUE(holds("bearpiece1_taken") && holds("fuse1_taken"));
-  expectEachHeldOnce({Body, Fuse1});
+  expectTakenInTurn(cupboard, {"m4zm45", "bearpiece1_taken", Body}, {"m4zm12.mc", "fuse1_taken", Fuse1}, {"i14_hit"});
 }
 
 // A tile chosen and then left behind is forgotten: the picture shows its start at each showing, each face once, and
