@@ -29,11 +29,6 @@ struct GlassHouse : InPlay {
     driver.settle();
   }
 
-  engine::Point middleOf(const std::string& path) {
-    const auto box = driver.boxOf(path);
-    EXPECT_TRUE(box) << path << " is not in " << scene();
-    return box ? engine::Point{box->x + box->w / 2, box->y + box->h / 2} : engine::Point{};
-  }
   // The taps that turn each dial on from face 1 to its face.
   static std::vector<std::string> dialTaps(const std::string& clip, const std::string& prefix,
                                            const std::vector<int>& faces) {

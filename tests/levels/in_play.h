@@ -49,6 +49,12 @@ class InPlay : public testing::Test {
     ASSERT_TRUE(point) << path << " cannot be reached in " << scene();
     driver.click(*point);
   }
+  // The middle of what a tap on `path` would hit in this scene.
+  engine::Point middleOf(const std::string& path) {
+    const auto box = driver.boxOf(path);
+    EXPECT_TRUE(box) << path << " is not in " << scene();
+    return box ? engine::Point{box->x + box->w / 2, box->y + box->h / 2} : engine::Point{};
+  }
   // Where a tap reaches `path` in `scene` once the flags hold, found in a game of its own: in this one it may lie
   // under something in flight, which no tap reaches.
   engine::Point whereTapped(std::initializer_list<const char*> flags, const std::string& scene,

@@ -40,11 +40,6 @@ struct ToyHouse : InPlay {
     driver.tap("btnPlay");
     driver.settle();
   }
-  engine::Point middleOf(const std::string& path) {
-    const auto box = driver.boxOf(path);
-    EXPECT_TRUE(box) << path << " is not in " << scene();
-    return box ? engine::Point{box->x + box->w / 2, box->y + box->h / 2} : engine::Point{};
-  }
   // Turns each dial on from face 1 to its face.
   void dial(const std::vector<int>& faces) {
     for (int number = 1; number <= std::ssize(faces); ++number)
