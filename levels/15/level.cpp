@@ -162,7 +162,7 @@ Level level15() {
           {"m6zm24", UseTarget{"i3_hit"},
                      Rest{21}, Waits{"num24_corrected"},
                                If{{"num20_corrected"}, {Sets{"num24_corrected"}, LocksInput{}, PlaysFrom{22}}},
-                     LastFrame{40}, EndsLevel{}},
+                     LastFrame{100}, EndsLevel{}},
           // The shed: the toy fire engine, which wants its two wheels before it fills a pan from its tank.
           {"m7zm22", If{wheelsOn, {JumpsTo{2}}}, UseTarget{},
                      Rest{2}, UseTarget{"i26_hit"}, LastFrame{}, Reveals{WaterPan, "waterpan_taken"}},
