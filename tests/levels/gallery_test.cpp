@@ -31,11 +31,6 @@ struct Gallery : InPlay {
     for (char digit : digits) taps.push_back(std::string("keypad.N") + digit);
     return taps;
   }
-  engine::Point middleOf(const std::string& path) {
-    const auto box = driver.boxOf(path);
-    EXPECT_TRUE(box) << path << " is not in " << scene();
-    return box ? engine::Point{box->x + box->w / 2, box->y + box->h / 2} : engine::Point{};
-  }
   void setAll(const std::vector<std::string>& flags) {
     for (const std::string& flag : flags) visit().flags.set(flag);
   }
@@ -214,11 +209,14 @@ TEST_F(Gallery, TheCorridorDoorWantsTheLidOpenAndTheBeamsOutAndTheStaffDoorItsLo
                {{"puzzlesolved5"}, true, "main6"},
                {{"puzzlesolved1", "open2"}, false, "main6"},
                {{"puzzlesolved1", "open2", "puzzlesolved5"}, false, "main5"}};
+  show("main6");
+  const auto door = driver.reaches("door5.mc");
+  ASSERT_TRUE(door) << "the corridor door cannot be tapped";
   for (const auto& each : cases) {
     newGame();
     setAll(each.flags);
     show("main6");
-    driver.click(middleOf("door5.mc"));
+    driver.click(*door);
     driver.wait(33);
     EXPECT_EQ(at("door5.tx").playing(), each.flashes) << each.leadsTo;
     driver.settle();
