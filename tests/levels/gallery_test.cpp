@@ -209,14 +209,15 @@ TEST_F(Gallery, TheCorridorDoorWantsTheLidOpenAndTheBeamsOutAndTheStaffDoorItsLo
                {{"puzzlesolved5"}, true, "main6"},
                {{"puzzlesolved1", "open2"}, false, "main6"},
                {{"puzzlesolved1", "open2", "puzzlesolved5"}, false, "main5"}};
-  show("main6");
-  const auto door = driver.reaches("door5.mc");
-  ASSERT_TRUE(door) << "the corridor door cannot be tapped";
   for (const auto& each : cases) {
     newGame();
     setAll(each.flags);
     show("main6");
-    driver.click(*door);
+    const auto way = driver.reaches("door5.main5");
+    const auto door = driver.reaches("door5.mc");
+    ASSERT_TRUE(way || door) << each.leadsTo;
+    EXPECT_EQ(way.has_value(), std::string(each.leadsTo) == "main5") << "the way through stands open";
+    driver.click(way ? *way : *door);
     driver.wait(33);
     EXPECT_EQ(at("door5.tx").playing(), each.flashes) << each.leadsTo;
     driver.settle();
