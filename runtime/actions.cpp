@@ -69,6 +69,10 @@ void Flashes::run(const Spot& spot) const {
   playOnce(spot.clip[child]);
 }
 
+void PlaysRound::run(const Spot& spot) const {
+  playRound(spot.clip[child]);
+}
+
 void FillsSocket::run(const Spot& spot) const {
   const engine::Clip socket = spot.clip[numbered("s", spot.item)];
   socket.setVisible(true);

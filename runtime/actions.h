@@ -104,6 +104,15 @@ struct Flashes {
   void list(const Level&, Needs& needs) const { needs.children.push_back({child, 2}); }
 };
 
+// Plays a child once round, from its second frame back to its first, where it stops: a notice that lights up and goes
+// out again.
+struct PlaysRound {
+  std::string child;
+
+  void run(const Spot& spot) const;
+  void list(const Level&, Needs& needs) const { needs.children.push_back({child, 2}); }
+};
+
 // In a use rule: shows the target's child `s<item>` and plays it, if it has frames to play.
 struct FillsSocket {
   void run(const Spot& spot) const;

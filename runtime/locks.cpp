@@ -16,13 +16,16 @@ constexpr int rotaryStopEvery = 5;
 constexpr int rotaryFrames = 21;
 
 // Arms the pieces. `onTap` is given the lock that the tap is tested against, which need not be this one.
-void armLock(const Lock& lock, const std::function<void(const Puzzle& own, Lock& tested, int number)>& onTap) {
+void armLock(const Lock& lock, const std::function<void(const Puzzle& own, Lock& tested, int number)>& onTap,
+             const std::function<bool(int number)>& takes = {}) {
   Visit& visit = lock.spot.visit;
   const auto own = visit.lockRecord = std::make_shared<Lock>(lock);
-  own->armPieces([&visit, own, onTap](int number) {
-    const auto tested = visit.level.kind == Kind::LabelBound ? visit.lockRecord : own;
-    onTap(*own, *tested, number);
-  });
+  own->armPieces(
+      [&visit, own, onTap](int number) {
+        const auto tested = visit.level.kind == Kind::LabelBound ? visit.lockRecord : own;
+        onTap(*own, *tested, number);
+      },
+      takes);
 }
 
 bool anyShows(const Puzzle& dials, int face) {
@@ -73,10 +76,15 @@ void SequenceLock::run(const Spot& spot) const {
   if (spot.restoredBy(opens.flag)) return;
   const Puzzle row{spot, opens, piecePrefix(spot.visit.level, prefix), buttons};
   if (!indicator.empty()) spot.clip[indicator].gotoAndStop(1);
-  armLock({row, answer}, [this](const Puzzle& own, Lock& tested, int number) {
+  const auto takes = [this, row](int number) {
+    const bool held = tool == 0 || row.spot.visit.inventory.selected().objectId == tool;
+    return held && (!springs || row.piece(number).frame() == 1);
+  };
+  const auto press = [this](const Puzzle& own, Lock& tested, int number) {
     const bool right = tested.Checkcount < tested.ansarr.size() && tested.ansarr[tested.Checkcount] == number;
     tested.Checkcount = right ? tested.Checkcount + 1 : 0;
     const engine::Clip pressed = own.piece(number);
+    if (springs) playRound(pressed);
     if (!indicator.empty()) own.spot.clip[indicator].gotoAndStop(number + 1);
     if (glows && right) pressed.setGlow(pieceGlow);
     if (tallies && right) pressed.gotoAndStop(pressed.frame() + 1);
@@ -85,12 +93,14 @@ void SequenceLock::run(const Spot& spot) const {
       if (tallies) own.piece(each).gotoAndStop(1);
     }
     if (tested.Checkcount == tested.ansarr.size()) tested.open();
-  });
+  };
+  armLock({row, answer}, press, takes);
 }
 
 void SequenceLock::list(const Level& level, Needs& needs) const {
   opens.list(level, needs);
-  std::vector<int> frames(buttons, 1);
+  if (tool != 0) needs.items.insert(tool);
+  std::vector<int> frames(buttons, springs ? 2 : 1);
   for (int button : answer) frames.at(button - 1) += tallies ? 1 : 0;
   listPieces(piecePrefix(level, prefix), frames, needs);
   if (!indicator.empty()) needs.children.push_back({indicator, buttons + 1});

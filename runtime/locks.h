@@ -30,6 +30,10 @@ struct SequenceLock {
   std::string prefix;
   // If given, a child that shows frame k + 1 once button k is pressed, rightly or not.
   std::string indicator;
+  // If given, a press counts only while this item is selected; any other does nothing, not even the cue.
+  int tool = 0;
+  // Each button plays its press once round, back to its first frame, and takes no press until it is back.
+  bool springs = false;
 
   void run(const Spot& spot) const;
   void list(const Level& level, Needs& needs) const;

@@ -89,11 +89,10 @@ void UseTarget::list(const Level& level, Needs& needs) const {
 }
 
 void Hint::run(const Spot& spot) const {
-  const engine::Clip shown = spot.clip[hint];
-  shown.bind(1, [shown] { shown.stop(); });
-  spot.clip[zone].on(engine::Pointer::Release, [clip = spot.clip, shown, restsOn = spot.clip.frame()] {
-    if (clip.frame() == restsOn) shown.gotoAndPlay(2);
-  });
+  spot.clip[zone].on(engine::Pointer::Release,
+                     [clip = spot.clip, shown = spot.clip[hint], restsOn = spot.clip.frame()] {
+                       if (clip.frame() == restsOn) playRound(shown);
+                     });
 }
 
 void Hint::list(const Level&, Needs& needs) const {

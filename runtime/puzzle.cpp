@@ -35,9 +35,10 @@ void listPieces(const std::string& prefix, const std::vector<int>& frames, Needs
     needs.children.push_back({numbered(prefix, index + 1), frames[index]});
 }
 
-void Puzzle::armPieces(const std::function<void(int)>& onTap) const {
+void Puzzle::armPieces(const std::function<void(int)>& onTap, const std::function<bool(int)>& takes) const {
   for (int number = first; number < first + count; ++number) {
-    onClick(piece(number), [&visit = spot.visit, onTap, number] {
+    onClick(piece(number), [&visit = spot.visit, onTap, takes, number] {
+      if (takes && !takes(number)) return;
       visit.playsound(visit.level.pieceCue);
       onTap(number);
     });

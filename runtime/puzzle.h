@@ -38,8 +38,9 @@ struct Puzzle {
   int first = 1;
 
   engine::Clip piece(int number) const { return spot.clip[numbered(prefix, number)]; }
-  // Pieces that the drawing lacks are passed over: a room's copy of a lock has none.
-  void armPieces(const std::function<void(int number)>& onTap) const;
+  // Pieces that the drawing lacks are passed over: a room's copy of a lock has none. A tap that `takes` refuses does
+  // nothing, not even the cue.
+  void armPieces(const std::function<void(int number)>& onTap, const std::function<bool(int number)>& takes = {}) const;
   // True if the pieces stand on these frames, the first piece first.
   bool shows(const std::vector<int>& faces) const;
   bool cluesSeen() const;

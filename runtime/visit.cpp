@@ -54,4 +54,9 @@ void playOnce(const engine::Clip& clip) {
   clip.gotoAndPlay(2);
 }
 
+void playRound(const engine::Clip& clip) {
+  clip.bind(1, [clip] { clip.stop(); });
+  clip.gotoAndPlay(2);
+}
+
 }  // namespace runtime

@@ -55,5 +55,7 @@ class Visit {
 
 // Plays a fade or a flash from its second frame to its last.
 void playOnce(const engine::Clip& clip);
+// Plays a clip once round, from its second frame back to its first, where it stops.
+void playRound(const engine::Clip& clip);
 
 }  // namespace runtime

@@ -395,3 +395,35 @@ TEST_F(Puzzles, ASequenceIndicatorShowsTheLastButtonPressedRightOrWrong) {
   tap("N1");
   EXPECT_TRUE(holds("solved"));
 }
+
+// Buttons worked with a tool: without it selected a press does nothing, not even the cue. Each press plays its button
+// down and back, and one still moving takes no press, so it neither counts nor spoils the count.
+TEST_F(Puzzles, ButtonsForAToolCountOnlyWhileItIsSelectedAndSpringBackBeforeTheNextPress) {
+  scenes["main1"] = thing("zoom1");
+  scenes["zoom1"] = clip("lock", 6, pieces("N", 3, 4));
+  level.closeUps = {{"main1", {1}}};
+  level.clips = {
+      {"lock",
+       SequenceLock{
+           .buttons = 3, .answer = {2, 3}, .opens = {.flag = "solved", .removes = 5}, .tool = 5, .springs = true},
+       LastFrame{6}}};
+  saveCarrying({{4, 1}, {5, 1}});
+  resume();
+  tap("zoom1");
+  audio.started.clear();
+  tap("N2 pos1 N2");
+  EXPECT_TRUE(audio.started.empty());
+  EXPECT_EQ(at("lock.N2").frame(), 1);
+
+  tap("pos2");
+  audio.started.clear();
+  click("N2");
+  EXPECT_TRUE(at("lock.N2").playing());
+  click("N2");
+  wait(500);
+  EXPECT_TRUE(at("lock.N2").frame() == 1 && !at("lock.N2").playing()) << "the button is back up";
+  EXPECT_EQ(audio.started, std::vector<std::string>{"but2"});
+  click("N3");
+  EXPECT_TRUE(holds("solved"));
+  EXPECT_EQ(carried(), "4x1");
+}
