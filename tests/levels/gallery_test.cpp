@@ -222,7 +222,9 @@ TEST_F(Gallery, TheCorridorDoorWantsTheLidOpenAndTheBeamsOutAndTheStaffDoorItsLo
     EXPECT_EQ(at("door5.tx").playing(), each.flashes) << each.leadsTo;
     driver.settle();
     EXPECT_EQ(scene(), each.leadsTo);
-    if (scene() == "main6") EXPECT_TRUE(at("door5.tx").frame() == 1 && !at("door5.tx").playing());
+    if (scene() == "main6") {
+      EXPECT_TRUE(at("door5.tx").frame() == 1 && !at("door5.tx").playing());
+    }
   }
 
   driver.tap("door.mc");
