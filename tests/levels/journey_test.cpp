@@ -134,17 +134,7 @@ TEST_F(Journey, EverySummerHouseCellShowsOneLandmarkForEachFrame) {
   playUntil("Clue9_saw");
   tap("backbtn main15 main11 main13 main14");
   ASSERT_EQ(scene(), "main14");
-  std::set<std::vector<std::string>> faces;
-  for (int frame = 1; frame <= 4; ++frame) {
-    at("tiles.N1").gotoAndStop(frame);
-    const std::vector<std::string> first = picturesOf(at("tiles.N1"));
-    faces.insert(first);
-    for (int cell = 2; cell <= 4; ++cell) {
-      at("tiles.N" + std::to_string(cell)).gotoAndStop(frame);
-      EXPECT_EQ(picturesOf(at("tiles.N" + std::to_string(cell))), first) << "cell " << cell << ", frame " << frame;
-    }
-  }
-  EXPECT_EQ(faces.size(), 4U) << "four frames, four landmarks";
+  expectEachFaceAlikeInEveryCell(at("tiles"), "N", 4);
 }
 
 }  // namespace

@@ -99,17 +99,7 @@ TEST_F(ToyHouse, ATileChosenBeforeLeavingIsForgottenAndThePictureStaysWhole) {
 // faces from its own place would show one piece twice where the player sees a swap.
 TEST_F(ToyHouse, EveryTileShowsOnePieceOfThePictureForEachFace) {
   show("zoom14");
-  std::set<std::vector<std::string>> pieces;
-  for (int face = 1; face <= 6; ++face) {
-    at("m4zm14.i1").gotoAndStop(face);
-    const std::vector<std::string> first = picturesOf(at("m4zm14.i1"));
-    pieces.insert(first);
-    for (int tile = 2; tile <= 6; ++tile) {
-      at("m4zm14.i" + std::to_string(tile)).gotoAndStop(face);
-      EXPECT_EQ(picturesOf(at("m4zm14.i" + std::to_string(tile))), first) << "tile " << tile << ", face " << face;
-    }
-  }
-  EXPECT_EQ(pieces.size(), 6U) << "six faces, six pieces";
+  expectEachFaceAlikeInEveryCell(at("m4zm14"), "i", 6);
 }
 
 // The fuse box is filled in its close-up and left with its switch unthrown, the soldier already oiled: in the porch
