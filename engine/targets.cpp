@@ -90,11 +90,9 @@ std::optional<Point> pointReaching(const Clip& root, std::string_view pathEnd) {
     if (!ending.ends_with(node->name) || !("." + Clip(*node).path()).ends_with(ending)) continue;
     // Best is a point where no child of it answers instead.
     const auto itself = [node](Node* hit) { return isWithin(hit, node) && answering(hit) == answering(node); };
+    const auto within = [node](Node* hit) { return isWithin(hit, node); };
     if (const auto at = probe(layout, *node, itself, true).at) return at;
-    if (const auto at = probe(
-                            layout, *node, [node](Node* hit) { return isWithin(hit, node); }, true)
-                            .at)
-      return at;
+    if (const auto at = probe(layout, *node, within, true).at) return at;
   }
   return {};
 }
